@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Templates as T
+import KelpaNuve
+
+// What all buttons share. A click leaves the keyboard where it was; Enter presses the focused button as Space does.
+T.Button {
+    id: button
+
+    property string toolTip
+
+    function pressByKey(event) {
+        if (!event.isAutoRepeat)
+            clicked();
+    }
+
+    implicitWidth: Math.max(implicitBackgroundWidth, Math.ceil(implicitContentWidth) + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight, Math.ceil(implicitContentHeight) + topPadding + bottomPadding)
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    hoverEnabled: enabled
+    focusPolicy: Qt.TabFocus
+    font.pixelSize: Theme.fontBody
+
+    Keys.onReturnPressed: event => pressByKey(event)
+    Keys.onEnterPressed: event => pressByKey(event)
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    FocusRing {
+        visible: button.visualFocus
+    }
+
+    PlainToolTip {
+        text: button.toolTip
+        shown: (button.hovered || button.visualFocus) && !button.down
+    }
+}

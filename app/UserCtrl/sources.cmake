@@ -1,0 +1,26 @@
+kelpanuve_add_app_sources(
+    BaseButton.qml
+    Card.qml
+    Divider.qml
+    FocusRing.qml
+    Icon.qml
+    IconButton.qml
+    ItemBackground.qml
+    LinkButton.qml
+    LoadingControl.qml
+    PackageImage.qml
+    Placeholder.qml
+    PlainLabel.qml
+    PlainToolTip.qml
+    PopupMenu.qml
+    PopupMenuItem.qml
+    ProgressTrack.qml
+    PushButton.qml
+    RoundMask.qml
+    SegmentedSwitch.qml
+    Spinner.qml
+    TextBox.qml
+    ThinScrollBar.qml
+    TickBox.qml
+    TickMark.qml
+)

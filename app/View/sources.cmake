@@ -1,0 +1,2 @@
+kelpanuve_add_app_sources(
+)
