@@ -9,10 +9,23 @@ Image {
     signal opened
     signal failed(string message)
 
-    onAddressChanged: {
-        if (address !== "" && String(AppResources.ImageUrl(address)) === "")
+    function isRefused(): bool {
+        return address !== "" && String(AppResources.ImageUrl(address)) === "";
+    }
+
+    function reportRefusal() {
+        if (isRefused())
             failed("The image address is not allowed");
     }
+
+    // Reported later, like any other failure, because the handler may well change the address.
+    function checkAddress() {
+        if (isRefused())
+            Qt.callLater(reportRefusal); // qmllint disable type
+    }
+
+    Component.onCompleted: checkAddress()
+    onAddressChanged: checkAddress()
     onStatusChanged: {
         if (status === Image.Ready)
             opened();

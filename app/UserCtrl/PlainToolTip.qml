@@ -1,21 +1,27 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import KelpaNuve
 
 // A plain-text tooltip for its parent. The popup exists only while `shown`, so that every row can afford one.
 Loader {
-    id: tip
-
     property string text
     property bool shown: false
 
     active: shown && visible && text !== ""
 
+    // Wired here because Qt 6.4's Loader refuses a component that is bound to its surroundings.
+    onLoaded: {
+        const popup = item as T.ToolTip;
+        popup.parent = parent;
+        popup.text = Qt.binding(() => text);
+        popup.open();
+    }
+
     sourceComponent: T.ToolTip {
-        parent: tip.parent
-        x: Math.round((tip.parent.width - width) / 2)
-        y: tip.parent.height + 6
+        id: bubble
+
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? parent.height + 6 : 0
         implicitWidth: Math.min(360, Math.ceil(implicitContentWidth) + leftPadding + rightPadding)
         implicitHeight: Math.ceil(implicitContentHeight) + topPadding + bottomPadding
         margins: Theme.spaceTiny
@@ -24,12 +30,9 @@ Loader {
         delay: 500
         timeout: 8000
         closePolicy: T.Popup.NoAutoClose
-        text: tip.text
-
-        Component.onCompleted: open()
 
         contentItem: PlainLabel {
-            text: tip.text
+            text: bubble.text
             wraps: true
             color: Theme.textOnAccent
             font.pixelSize: Theme.fontSmall

@@ -16,6 +16,8 @@ BaseButton {
         return down ? press : hovered ? hover : normal;
     }
 
+    // A disabled filled button fades only its fill, or its white caption could not be read.
+    opacity: enabled || filled ? 1 : Theme.disabledOpacity
     leftPadding: iconName || kind === PushButton.Flat ? Theme.spaceMedium : Theme.spaceLarge
     rightPadding: kind === PushButton.Flat ? Theme.spaceMedium : Theme.spaceLarge
 
@@ -53,6 +55,7 @@ BaseButton {
         implicitWidth: button.kind === PushButton.Flat ? 0 : 84
         implicitHeight: Theme.controlHeight
         radius: Theme.radius
+        opacity: button.enabled || !button.filled ? 1 : Theme.disabledOpacity
         border.width: button.kind === PushButton.Secondary ? 1 : 0
         border.color: Theme.outline
         color: {
