@@ -1,0 +1,74 @@
+#include "platform/Clock.h"
+
+#include "platform/Promise.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTimer>
+
+#include <atomic>
+
+namespace Platform {
+namespace {
+
+using std::chrono::floor;
+using std::chrono::seconds;
+
+class SystemClock final : public Clock
+{
+public:
+    WallTime Now() const override { return std::chrono::system_clock::now(); }
+    SteadyTime SteadyNow() const override { return std::chrono::steady_clock::now(); }
+
+    void Schedule(std::chrono::milliseconds delay, std::function<void()> action) override
+    {
+        QTimer::singleShot(delay, Qt::PreciseTimer, QCoreApplication::instance(), std::move(action));
+    }
+};
+
+// Never destroyed: worker threads may log while static objects go away.
+Clock& TheSystemClock()
+{
+    static auto* clock = new SystemClock;
+    return *clock;
+}
+
+std::atomic<Clock*> sReplacement = nullptr;
+
+} // namespace
+
+Clock& Clock::Current()
+{
+    Clock* replacement = sReplacement;
+    return replacement ? *replacement : TheSystemClock();
+}
+
+void Clock::Replace(Clock* clock)
+{
+    sReplacement = clock;
+}
+
+QCoro::Task<void> Clock::Delay(std::chrono::milliseconds duration)
+{
+    const Promise<> elapsed;
+    Schedule(duration, [elapsed] { elapsed.Resolve(); });
+    return elapsed.Wait();
+}
+
+qint64 Clock::UnixSeconds() const
+{
+    return floor<seconds>(Now().time_since_epoch()).count();
+}
+
+qint64 Clock::LocalTicks() const
+{
+    const seconds zoneOffset(QDateTime::fromSecsSinceEpoch(UnixSeconds()).offsetFromUtc());
+    return (UNIX_EPOCH_TICKS + floor<Ticks>(Now().time_since_epoch()) + zoneOffset).count();
+}
+
+seconds Clock::SecondsSince(SteadyTime then) const
+{
+    return floor<seconds>(SteadyNow() - then);
+}
+
+} // namespace Platform
