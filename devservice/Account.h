@@ -18,7 +18,7 @@ enum class LoginChallenge {
 struct Account
 {
     std::string name;
-    std::string password;
+    std::string password; ///< Only its digest is stored, so this is empty for an account of an earlier run.
     std::string displayName;
     LoginChallenge challenge = LoginChallenge::None;
     Membership membership = Membership::None;
