@@ -1,0 +1,61 @@
+#pragma once
+
+#include "business/transfer/IFileTransfer.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace BusinessLogic::FileTransfer {
+
+class ITransferTaskDb;
+class TaskCmdQueue;
+class TaskManager;
+
+/// The transfer engine: the task database and one task manager for each direction. It follows the session and the
+/// network. Destroying it stops the runs and leaves their tasks to be resumed.
+class FileTransfer final : public QObject, public IFileTransfer
+{
+public:
+    FileTransfer();
+    ~FileTransfer() override;
+
+    QCoro::Task<void> SetUserDirName(QString userDirName) override;
+    void Download(QList<DownloadFileItem> items) override;
+    void Upload(QStringList localFiles, QString serverPapaPath) override;
+    QCoro::Task<TaskItems> GetTaskItems(bool isDownload, EFileTransTaskType transTaskType, int startIndex,
+                                        int count) override;
+    TaskCount GetTaskCount(bool isDownload) const override;
+    QCoro::Task<int> GetCompleteTaskCount(bool isDownload) override;
+    void EnqueueTasks(bool isDownload, const QList<qint64>& ids) override;
+    void EnqueueAllTask(bool isDownload) override;
+    void PauseTasks(bool isDownload, const QList<qint64>& ids) override;
+    void PauseAllTask(bool isDownload) override;
+    void DeleteIncompleteTasks(bool isDownload, const QList<qint64>& ids) override;
+    void DeleteAllIncompleteTask(bool isDownload) override;
+    void DeleteCompleteTasks(bool isDownload, const QList<qint64>& ids) override;
+    void DeleteAllCompleteTask(bool isDownload) override;
+    QCoro::Task<void> Clear() override;
+
+private:
+    void OnPreLogin();
+    void OnPreLogout();
+    void NetworkAddressChangedEventHandler();
+
+    QCoro::Task<void> LoadDbTasksAsync(bool isDownload);
+    template <typename Item, typename CreateBatch>
+    QCoro::Task<void> AddInBatches(bool isDownload, QList<Item> items, CreateBatch createBatch);
+
+    TaskManager& Manager(bool isDownload) const { return isDownload ? *mDownloadTaskManager : *mUploadTaskManager; }
+    bool IsSessionCurrent(int session) const { return mSignedIn && session == mSession; }
+
+    std::shared_ptr<ITransferTaskDb> mTransferTaskDb;
+    std::shared_ptr<TaskManager> mDownloadTaskManager;
+    std::shared_ptr<TaskManager> mUploadTaskManager;
+    bool mSignedIn = false;
+    /// Counts the sign-outs, so that work begun for one user can tell that it must not go on.
+    int mSession = 0;
+};
+
+} // namespace BusinessLogic::FileTransfer
