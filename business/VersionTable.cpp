@@ -1,0 +1,17 @@
+#include "business/VersionTable.h"
+
+namespace BusinessLogic::VersionTable {
+
+void Record(Platform::SqlConnection& connection, const QString& tableName, int version)
+{
+    connection.EnsureTable("version", {{"table_name", "varchar primary key not null"}, {"version", "integer"}});
+    connection.Execute("insert or replace into version (table_name, version) values (?, ?)",
+                       {tableName, qint64{version}});
+}
+
+void Drop(Platform::SqlConnection& connection)
+{
+    connection.Execute("drop table if exists version");
+}
+
+} // namespace BusinessLogic::VersionTable
