@@ -1,0 +1,103 @@
+#include "common/log/Logger.h"
+
+#include "common/log/LogFiles.h"
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
+#include "platform/WorkerPool.h"
+
+#include <QDateTime>
+
+#include <mutex>
+
+namespace CommonLib::Logger {
+namespace {
+
+using namespace Platform;
+
+constexpr const char* TAG = "KelpaNuve";
+// "yyyy-MM-dd hh:mm:ss.fff" in Qt's letters, where only a marker would select the 12-hour clock. It is cut off again.
+constexpr const char* DATE_FORMAT = "yyyy-MM-dd hh:mm:ss.zzz|AP";
+constexpr qsizetype maxArrayCount = 500;
+
+std::mutex logArrayLock;
+QByteArrayList logArray;
+
+std::mutex myLock;
+LogFiles sFiles;
+
+QByteArray TakeLines()
+{
+    const std::scoped_lock lock(logArrayLock);
+    return std::exchange(logArray, {}).join();
+}
+
+void CommitLog()
+{
+    const std::scoped_lock lock(myLock);
+    try {
+        if (QByteArray lines = TakeLines(); !lines.isEmpty())
+            sFiles.Append(std::move(lines));
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): there is nowhere left to report it
+    }
+}
+
+void Record(QByteArray line)
+{
+    const std::scoped_lock lock(logArrayLock);
+    logArray.append(std::move(line));
+    // One job is enough: it takes all that is queued by the time it runs.
+    if (logArray.size() == maxArrayCount)
+        WorkerPool::Shared().Enqueue(CommitLog);
+}
+
+QString LocalTime()
+{
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(Clock::Current().Now().time_since_epoch());
+    return QDateTime::fromMSecsSinceEpoch(now.count()).toString(DATE_FORMAT).section('|', 0, 0);
+}
+
+void Log(const char* level, const QString& tag, const QString& message)
+{
+    if (!message.isNull())
+        Record(Format("{0}\t{1}|{2} : {3}\r\n", LocalTime(), level, tag.isNull() ? TAG : tag, message).toUtf8());
+}
+
+} // namespace
+
+void E(const QString& tag, const QString& message)
+{
+    Log("ERROR", tag, message);
+}
+
+void E(const QString& tag, const std::exception& failure)
+{
+    E(tag, Describe(failure));
+}
+
+void D(const QString& tag, const QString& message)
+{
+    Log("DEBUG", tag, message);
+}
+
+void D(const QString& tag, const std::exception& failure)
+{
+    D(tag, Describe(failure));
+}
+
+void I(const QString& tag, const QString& message)
+{
+    Log("INFO", tag, message);
+}
+
+void I(const QString& tag, const std::exception& failure)
+{
+    I(tag, Describe(failure));
+}
+
+QCoro::Task<void> Commit()
+{
+    return InBackground(&CommitLog);
+}
+
+} // namespace CommonLib::Logger
