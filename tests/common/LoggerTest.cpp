@@ -1,0 +1,74 @@
+#include "common/log/Logger.h"
+
+#include "common/log/LogFiles.h"
+#include "platform/PrivateStorage.h"
+#include "tests/common/OutsideReading.h"
+#include "tests/support/PlatformFixture.h"
+
+#include <QFileInfo>
+
+#include <thread>
+
+using namespace CommonLib;
+using namespace Testing;
+
+namespace {
+
+class LoggerTest : public PlatformFixture
+{
+protected:
+    LoggerTest()
+    {
+        Await(Logger::Commit());
+        QFile::remove(mSecond);
+    }
+
+    const QString mFirst = Platform::PrivateStorage::PathOf("KelpaNuveLog1.txt");
+    const QString mSecond = Platform::PrivateStorage::PathOf("KelpaNuveLog2.txt");
+};
+
+TEST_F(LoggerTest, LinesUnscrambleAcrossBatches)
+{
+    mClock.SetNow(std::chrono::system_clock::time_point(
+        std::chrono::milliseconds(QDateTime({2024, 3, 9}, {13, 5, 7, 42}).toMSecsSinceEpoch())));
+    Logger::E("Tag", "云 {0}");
+    Logger::D("Tag", QString());
+    Await(Logger::Commit());
+    Logger::D({}, std::runtime_error("broken"));
+    Await(Logger::Commit());
+
+    EXPECT_EQ(Unscrambled(mSecond), "2024-03-09 01:05:07.042\tERROR|Tag : 云 {0}\r\n"
+                                    "2024-03-09 01:05:07.042\tDEBUG|KelpaNuve : std::runtime_error: broken\r\n");
+}
+
+TEST_F(LoggerTest, FullQueueIsWrittenUnaskedAndNoLineOfAnyThreadIsLost)
+{
+    {
+        std::vector<std::jthread> threads(4);
+        for (std::jthread& thread : threads) {
+            thread = std::jthread([] {
+                for (int i = 0; i < 400; ++i)
+                    Logger::I("Tag", "line");
+            });
+        }
+    }
+    WaitUntil([this] { return QFileInfo(mSecond).size() > 0; });
+
+    Await(Logger::Commit());
+    EXPECT_EQ(Unscrambled(mSecond).count("\tINFO|Tag : line\r\n"), 1600);
+}
+
+TEST_F(LoggerTest, NewerFileIsContinuedUntilItIsFull)
+{
+    WriteFile(mSecond, "an old log");
+    RunTool("touch -d yesterday " + mSecond + " && truncate -s 5242879 " + mFirst);
+
+    LogFiles files;
+    files.Append("last");
+    files.Append("afresh");
+
+    EXPECT_EQ(QFileInfo(mFirst).size(), 5242883);
+    EXPECT_EQ(Unscrambled(mSecond), "afresh");
+}
+
+} // namespace
