@@ -100,6 +100,12 @@ void File::Truncate(qint64 size)
     Checked(mPath, [&] { return ::ftruncate(mDescriptor, size); });
 }
 
+void File::StartWriteBack(qint64 offset, qint64 count)
+{
+    // Only a hint: whatever goes wrong, Sync reports it.
+    ::sync_file_range(mDescriptor, offset, count, SYNC_FILE_RANGE_WRITE);
+}
+
 void File::Sync()
 {
     Checked(mPath, [&] { return ::fdatasync(mDescriptor); });

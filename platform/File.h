@@ -46,6 +46,8 @@ public:
 
     void WriteAt(qint64 offset, QByteArrayView bytes);
     void Truncate(qint64 size);
+    /// Asks the system to start bringing the range to the disk, which leaves less for Sync to wait for.
+    void StartWriteBack(qint64 offset, qint64 count);
     /// Returns once the content is on the disk.
     void Sync();
 

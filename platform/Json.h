@@ -69,7 +69,7 @@ template <typename T>
 void Read(const Node& node, std::optional<T>& value)
 {
     if (!IsNull(node))
-        Read(node, value.emplace());
+        Read(node, value.emplace(T())); // Clang takes a nested record for one that plain emplace() cannot make.
 }
 
 template <typename T>

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "business/transfer/download/DownloadCheckpoint.h"
+#include "business/transfer/download/Wakeup.h"
+#include "platform/File.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
+
+/// Writes received blocks to the temporary file behind the reader's back, a whole queue at a time, and keeps the
+/// checkpoint of what has been written. Its owner keeps it until Drain has ended.
+class DownloadCacheWriter
+{
+public:
+    /// Cuts the file to the checkpoint's resume point and goes on from there. Nothing may be queued.
+    QCoro::Task<void> ResumeAt(std::shared_ptr<Platform::File> file, DownloadCheckpoint checkpoint);
+
+    void WriteDiskCacheBuffer(QByteArray block);
+    /// Whether the disk is so far behind that reading should pause.
+    bool IsFull() const;
+    bool IsWriting() const { return mWrittingDiskInProgress; }
+    void DiscardQueue();
+    /// Ends when nothing is queued or being written.
+    QCoro::Task<void> Drain();
+    /// Brings the drained file to the disk.
+    QCoro::Task<void> Sync();
+    void Close() { mRandomAccessStream.reset(); }
+
+    qint64 LocalValidSize() const { return mWritten.size; }
+    const DownloadCheckpoint& Checkpoint() const { return mWritten.checkpoint; }
+    /// What has been written is not to be trusted. Only ResumeAt may follow.
+    void ForgetCheckpoint() { mWritten.checkpoint = {}; }
+
+    std::function<void()> OnPassEndedEvent;
+    /// The checkpoint has moved far enough to be stored again.
+    std::function<QCoro::Task<void>()> OnCheckpointDueEvent;
+    /// The queue has been discarded, and nothing more may be written.
+    std::function<void(const std::exception& failure)> OnWriteFailedEvent;
+
+private:
+    struct Written
+    {
+        qint64 size = 0;
+        DownloadCheckpoint checkpoint;
+    };
+
+    QCoro::Task<void> WriteQueue();
+    QCoro::Task<void> WriteDiskCacheStream();
+
+    std::shared_ptr<Platform::File> mRandomAccessStream;
+    Written mWritten;
+    qint64 mLastWriteCfgFinishedSize = 0;
+    std::vector<QByteArray> mMemBlockQueueWait2WriteDisk;
+    /// Where the file will end once the running pass and the queue are written.
+    qint64 mQueuedEnd = 0;
+    bool mWrittingDiskInProgress = false;
+    Wakeup mDrained;
+};
+
+} // namespace BusinessLogic::FileTransfer::TaskProcessor::Download

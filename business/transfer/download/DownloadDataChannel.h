@@ -1,0 +1,54 @@
+#pragma once
+
+#include "business/transfer/RateMeasure.h"
+#include "business/transfer/download/DownloadLink.h"
+#include "business/transfer/download/DownloadReply.h"
+#include "business/transfer/download/Wakeup.h"
+#include "platform/IdleWatchdog.h"
+#include "platform/http/HttpExchange.h"
+
+#include <functional>
+#include <memory>
+
+namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
+
+/// One GET for the rest of a file from one link. It hands on only bytes that fit the range it asked for, keeps to a
+/// speed limit, and gives up on a request that has stopped moving. Its owner keeps it until DoRequest has ended.
+class DownloadDataChannel
+{
+public:
+    void Init(qint64 rangeLeft, qint64 totalSize, const DownloadLink& link, std::chrono::seconds timeout,
+              RateMeasure& rateMeasure);
+
+    /// Never fails: every error becomes a result. With ILLEGAL_SERVER_RESPONSE, what was handed on is not the file.
+    QCoro::Task<RequestResult> DoRequest();
+
+    /// Ends the request at once, however silent the server is.
+    void Stop();
+    /// While it is held, nothing is read and the server's silence is no stall.
+    void HoldReading(bool hold);
+
+    std::function<void(QByteArray chunk)> OnDataArrivedEvent;
+    /// Bytes a second; 0 is no limit.
+    quint32 RateLimitBps = 0;
+
+private:
+    QCoro::Task<RequestResult> Exchange();
+    QCoro::Task<RequestResult> ReadContent(BodyPromise promise);
+    QCoro::Task<QByteArray> ReadChunk();
+    QCoro::Task<QByteArray> ReadErrorBody();
+
+    Platform::HttpRequest mRequest;
+    qint64 mRangeLeft = -1;
+    qint64 mTotalSize = -1;
+    std::chrono::seconds mTimeout{};
+    RateMeasure* mRateMeasure = nullptr;
+
+    std::shared_ptr<Platform::HttpExchange> mHttpWebRequest;
+    Platform::IdleWatchdog mCheckTimeoutTimer;
+    Wakeup mWakeup;
+    bool mHeld = false;
+    bool mStopped = false;
+};
+
+} // namespace BusinessLogic::FileTransfer::TaskProcessor::Download

@@ -1,0 +1,357 @@
+#include "business/transfer/download/DownloadProcessor.h"
+
+#include "business/LocalErrorConverter.h"
+#include "business/NuveErrorCodeConstant.h"
+#include "business/Utility.h"
+#include "business/transfer/download/DownloadLogTag.h"
+#include "common/log/Logger.h"
+#include "platform/Async.h"
+#include "platform/Connectivity.h"
+#include "platform/Format.h"
+#include "platform/ServiceLocator.h"
+#include "platform/WorkerPool.h"
+
+namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
+namespace {
+
+using namespace NuveErrorCodeConstant;
+using namespace Platform;
+using enum DownloadUrlPool::EGetUrlStatus;
+using enum EFileDownloadErrorLevel;
+namespace Logger = CommonLib::Logger;
+
+constexpr std::chrono::milliseconds FILE_META_FIRST_QUERY_INTERVAL(60'000);
+constexpr std::chrono::milliseconds FILE_META_PERIOD_QUERY_INTERVAL(600'000);
+constexpr std::chrono::seconds REQUEST_TIMEOUT(30);
+
+int OpenErrorOf(const std::exception& failure)
+{
+    const auto* fileError = dynamic_cast<const FileError*>(&failure);
+    if (fileError && fileError->IsAccessDenied())
+        return LOCAL_FILE_ACCESS_DENIED;
+    return LocalErrorConverter::CovertHResultCode(failure, LOCAL_OPEN_FILE_FAIL);
+}
+
+} // namespace
+
+DownloadProcessor::DownloadProcessor(std::weak_ptr<ITaskProcessorExt> taskProcessorExt,
+                                     const std::shared_ptr<DownloadCmd>& cmd)
+    : TaskProcessor(std::move(taskProcessorExt), cmd),
+      mDownloadCmd(cmd),
+      mCacheFile(cmd, {.isClaimed = std::bind_front(&DownloadProcessor::IsLocalPathClaimed, this),
+                       .claim = std::bind_front(&DownloadProcessor::ClaimLocalPath, this)}),
+      mMetaWatch(cmd)
+{
+    mWriter.OnPassEndedEvent = std::bind_front(&DownloadProcessor::HoldReadingWhileFull, this);
+    mWriter.OnCheckpointDueEvent = std::bind_front(&DownloadProcessor::SaveCheckpoint, this);
+    mWriter.OnWriteFailedEvent = std::bind_front(&DownloadProcessor::OnWriteFailed, this);
+}
+
+void DownloadProcessor::Start()
+{
+    mStarted = true;
+    ReportStart();
+    mDownloadCmd->SetLastError(SUCCESS);
+    mQueryMetaTimer.Start(FILE_META_FIRST_QUERY_INTERVAL, FILE_META_PERIOD_QUERY_INTERVAL, [this] {
+        if (!mMetaWatch.IsChecking())
+            Spawn(OnQueryFileMetaInvoke());
+    });
+    Spawn(Run());
+}
+
+QCoro::Task<void> DownloadProcessor::Run()
+{
+    const auto self = shared_from_this();
+    bool inPlace = false;
+    try {
+        co_await Prepare();
+        co_await Transfer();
+        co_await ConfirmContent();
+        inPlace = co_await OnMoveFile();
+    } catch (const std::exception& failure) {
+        Logger::E(PROCESSOR_TAG, failure);
+        OnError(NETWORK_FAIL);
+    }
+    if (inPlace)
+        OnSuccess();
+    else
+        co_await WindUp();
+}
+
+QCoro::Task<void> DownloadProcessor::Prepare()
+{
+    try {
+        co_await mCacheFile.OpenLocalTempCacheFile();
+        if (IsStopped())
+            co_return;
+        DownloadCheckpoint checkpoint = co_await LoadCheckpoint();
+        // A run that has lost its owner loads no checkpoint, and must not cut the file for that.
+        if (IsStopped())
+            co_return;
+        mTransSize = checkpoint.ResumePoint();
+        StartTransProgressTimer();
+        co_await mWriter.ResumeAt(mCacheFile.Stream(), std::move(checkpoint));
+    } catch (const std::exception& failure) {
+        Logger::E(PROCESSOR_TAG, failure);
+        Logger::E(PROCESSOR_TAG, Format("DownlaodProcessor fail papa path = {0}", mDownloadCmd->LocalPath()));
+        OnError(OpenErrorOf(failure));
+    }
+}
+
+QCoro::Task<DownloadCheckpoint> DownloadProcessor::LoadCheckpoint()
+{
+    co_await LoadProcessorState();
+    const auto checkpoint = std::make_shared<DownloadCheckpoint>(mDownloadCmd->State());
+    if (!checkpoint->IsPossibleFor(mDownloadCmd->FileSize())) {
+        co_await ClearCheckpoint();
+        throw InvalidOperation("The stored checkpoint cannot belong to this file.");
+    }
+    if (!co_await MatchesCacheFile(checkpoint))
+        *checkpoint = {};
+    mDownloadCmd->SetState(checkpoint->State());
+    co_return *checkpoint;
+}
+
+QCoro::Task<bool> DownloadProcessor::MatchesCacheFile(std::shared_ptr<DownloadCheckpoint> checkpoint)
+{
+    return InBackground([checkpoint, file = mCacheFile.Stream(), serverPath = mDownloadCmd->ServerPath(),
+                         localPath = mDownloadCmd->LocalPath()] {
+        return checkpoint->VerfiyLocalCacheFile(*file, serverPath, localPath);
+    });
+}
+
+QCoro::Task<void> DownloadProcessor::SaveCheckpoint()
+{
+    // A run that finds the whole file renames it without asking, so that checkpoint is earned only by the final check.
+    const DownloadCheckpoint& checkpoint = mWriter.Checkpoint();
+    if (checkpoint.ResumePoint() == 0 || (checkpoint.ResumePoint() == mDownloadCmd->FileSize() && !mContentConfirmed))
+        co_return;
+    mDownloadCmd->SetState(checkpoint.State());
+    co_await SaveProcessorState();
+}
+
+QCoro::Task<void> DownloadProcessor::ClearCheckpoint()
+{
+    mWriter.ForgetCheckpoint();
+    mDownloadCmd->ClearDownloadState();
+    return SaveProcessorState();
+}
+
+QCoro::Task<void> DownloadProcessor::Transfer()
+{
+    if (IsStopped() || mTransSize == mDownloadCmd->FileSize())
+        co_return;
+    mUrlPool->OnLoadCompleteEvent = std::bind_front(&DownloadProcessor::OnLoadComplete, this);
+    mUrlPool->OnTotalSpeedLimitSetEvent = std::bind_front(&DownloadProcessor::OnTotalSpeedLimitSet, this);
+    mUrlPool->Init(mDownloadCmd->ServerPath());
+    while (!IsStopped() && mTransSize != mDownloadCmd->FileSize())
+        co_await DownloadData();
+}
+
+QCoro::Task<void> DownloadProcessor::DownloadData()
+{
+    if (!ServiceLocator::Get<IConnectivity>()->IsNetworkUsable())
+        co_return OnError(NETWORK_FAIL);
+    const qint64 rangeLeft = mTransSize;
+    const std::optional<DownloadLink> link = mUrlPool->GetUrl(rangeLeft, -1);
+    if (!link)
+        co_return co_await WaitForLinks();
+
+    mNeedFinalCheckFileMeta |= rangeLeft > 0;
+    const RequestResult result = co_await Request(*link);
+    if (result.ErrorCode != SUCCESS) {
+        Logger::E(PROCESSOR_TAG,
+                  Format("url={0}, left={1}, trans={2}, localValid={3}, error={4} path={5}", WithoutQuery(link->Url),
+                         rangeLeft, mTransSize, mWriter.LocalValidSize(), result.ErrorCode, mDownloadCmd->LocalPath()));
+    }
+    if (result.ErrorLevel == DOWNLOADERROR_FATAL)
+        co_return OnError(result.ErrorCode);
+    mUrlPool->Feedback(link->UrlId, result.ErrorLevel);
+    if (result.ErrorCode == ILLEGAL_SERVER_RESPONSE && mTransSize > rangeLeft)
+        co_await StartOver();
+}
+
+QCoro::Task<void> DownloadProcessor::WaitForLinks()
+{
+    if (mUrlPool->UrlStatus() == URLSTATUS_GETTING) {
+        Logger::D(PROCESSOR_TAG, "mUrlPool.UrlStatus is URLSTATUS_GETTING waitting");
+        co_await mWakeup.Wait();
+        if (mUrlPool->UrlStatus() == URLSTATUS_READY)
+            co_return;
+    }
+    OnError(NETWORK_FAIL);
+}
+
+QCoro::Task<RequestResult> DownloadProcessor::Request(DownloadLink link)
+{
+    DownloadDataChannel& channel = mDownloadDataChannel.emplace();
+    channel.RateLimitBps = mRateLimitBps;
+    channel.OnDataArrivedEvent = std::bind_front(&DownloadProcessor::OnDataArrived, this);
+    channel.Init(mTransSize, mDownloadCmd->FileSize(), link, REQUEST_TIMEOUT, mRateMeasure);
+    HoldReadingWhileFull();
+    const RequestResult result = co_await channel.DoRequest();
+    mDownloadDataChannel.reset();
+    co_return result;
+}
+
+// The reply turned out to be something other than the file, such as a proxy's error page.
+QCoro::Task<void> DownloadProcessor::StartOver()
+{
+    mTransSize = 0;
+    mWriter.DiscardQueue();
+    co_await mWriter.Drain();
+    co_await ClearCheckpoint();
+    try {
+        co_await mWriter.ResumeAt(mCacheFile.Stream(), {});
+    } catch (const FileError& failure) {
+        OnWriteFailed(failure);
+    }
+}
+
+void DownloadProcessor::OnDataArrived(QByteArray chunk)
+{
+    if (IsStopped())
+        return;
+    mTransSize += chunk.size();
+    mRateMeasure.UpdateRate(chunk.size());
+    mWriter.WriteDiskCacheBuffer(std::move(chunk));
+    HoldReadingWhileFull();
+}
+
+void DownloadProcessor::HoldReadingWhileFull()
+{
+    if (mDownloadDataChannel)
+        mDownloadDataChannel->HoldReading(mWriter.IsFull());
+}
+
+void DownloadProcessor::OnLoadComplete(int errNo)
+{
+    if (errNo != SUCCESS)
+        Logger::E(PROCESSOR_TAG, Format("OnLoadComplete error = {0}", errNo));
+    if (errNo == QOV_FILE_NOTEXIST || errNo == QOV_ILLEGALFILE)
+        OnError(errNo);
+    mWakeup.Notify();
+}
+
+void DownloadProcessor::OnTotalSpeedLimitSet(quint32 bps)
+{
+    mRateLimitBps = bps;
+    if (mDownloadDataChannel)
+        mDownloadDataChannel->RateLimitBps = bps;
+}
+
+QCoro::Task<void> DownloadProcessor::OnQueryFileMetaInvoke()
+{
+    const auto self = shared_from_this();
+    const FileMetaWatch::Verdict verdict = co_await mMetaWatch.Check();
+    if (verdict == FileMetaWatch::Verdict::Changed) {
+        OnError(FILE_NOT_EXIST);
+    } else if (verdict == FileMetaWatch::Verdict::Consistent && mWriter.LocalValidSize() != mDownloadCmd->FileSize()) {
+        Logger::D(PROCESSOR_TAG, Format("{0} total={1} write={2} continue wait", mDownloadCmd->LocalPath(),
+                                        mDownloadCmd->FileSize(), mWriter.LocalValidSize()));
+    }
+}
+
+void DownloadProcessor::StopAskingService()
+{
+    mUrlPool->Close();
+    mQueryMetaTimer.Stop();
+    mMetaWatch.Cancel();
+}
+
+QCoro::Task<void> DownloadProcessor::ConfirmContent()
+{
+    const char* pattern = mWriter.IsWriting() ? "write disk complete2 {0} need query file meta"
+                                              : "write disk complete {0} need query file meta";
+    co_await mWriter.Drain();
+    // A periodic check that is under way may have been answered before the last request, so it is no final check.
+    StopAskingService();
+    if (mNeedFinalCheckFileMeta && !IsStopped()) {
+        Logger::D(PROCESSOR_TAG, Format(pattern, mDownloadCmd->LocalPath()));
+        co_await mWakeup.WaitFor(OnQueryFileMetaInvoke());
+    }
+    mContentConfirmed = !IsStopped();
+}
+
+QCoro::Task<bool> DownloadProcessor::OnMoveFile()
+{
+    if (IsStopped())
+        co_return false;
+
+    bool onDisk = false;
+    try {
+        if (!co_await MatchesCacheFile(std::make_shared<DownloadCheckpoint>(mWriter.Checkpoint())))
+            throw std::runtime_error("Another program has changed the temporary file.");
+        co_await mWriter.Sync();
+        mWriter.Close();
+        onDisk = true;
+    } catch (const std::exception& failure) {
+        OnWriteFailed(failure);
+    }
+    // After a failed sync, the system's cache shows bytes that the disk does not have.
+    if (!onDisk)
+        co_await ClearCheckpoint();
+    else if (co_await mCacheFile.MoveIntoPlace())
+        co_return true;
+    OnError(LOCAL_MOVE_FILE_FAIL);
+    co_return false;
+}
+
+// Also when the run was ended during the rename: there is nothing left to pause or delete.
+void DownloadProcessor::OnSuccess()
+{
+    std::ignore = BeginEnd();
+    mDownloadCmd->SetTransSize(mDownloadCmd->FileSize());
+    ReportEnd(SUCCESS);
+}
+
+void DownloadProcessor::OnWriteFailed(const std::exception& failure)
+{
+    Logger::E(PROCESSOR_TAG, failure);
+    OnError(LocalErrorConverter::CovertHResultCode(failure, LOCAL_WRITE_FILE_FAIL));
+}
+
+void DownloadProcessor::OnError(int errNo)
+{
+    if (!BeginEnd())
+        return;
+    mErrNo = errNo;
+    StopAskingService();
+    if (mDownloadDataChannel)
+        mDownloadDataChannel->Stop();
+    mCacheFile.Stop();
+    if (LosesCacheFile())
+        mWriter.DiscardQueue();
+    mWakeup.Notify();
+    if (!mStarted)
+        Spawn(WindUp());
+}
+
+bool DownloadProcessor::LosesCacheFile() const
+{
+    return Common::Utility::IsNeedDeleteCacheFile(EndCode(mErrNo));
+}
+
+QCoro::Task<void> DownloadProcessor::WindUp()
+{
+    const auto self = shared_from_this();
+    co_await mWriter.Drain();
+    if (!LosesCacheFile())
+        co_await SaveCheckpoint();
+    mWriter.Close();
+    // A file that is about to be deleted would take up room for as long as it stayed open.
+    if (LosesCacheFile())
+        mCacheFile.Close();
+    else
+        mCacheFile.HandOver();
+
+    const int code = EndCode(mErrNo);
+    const QString line = Format("{0} download error {1}", mDownloadCmd->LocalPath(), code);
+    if (code == NETWORK_FAIL)
+        Logger::D(PROCESSOR_TAG, line);
+    else
+        Logger::E(PROCESSOR_TAG, line);
+    ReportEnd(code);
+}
+
+} // namespace BusinessLogic::FileTransfer::TaskProcessor::Download

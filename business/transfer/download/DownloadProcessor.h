@@ -1,0 +1,82 @@
+#pragma once
+
+#include "business/transfer/TaskProcessor.h"
+#include "business/transfer/commands/DownloadCmd.h"
+#include "business/transfer/download/DownloadCacheFile.h"
+#include "business/transfer/download/DownloadCacheWriter.h"
+#include "business/transfer/download/DownloadDataChannel.h"
+#include "business/transfer/download/DownloadUrlPool.h"
+#include "business/transfer/download/FileMetaWatch.h"
+#include "business/transfer/download/Wakeup.h"
+#include "platform/Timer.h"
+
+#include <memory>
+#include <optional>
+
+namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
+
+/// One run of a download: it finds out how much of the temporary file can be kept, fetches the rest one request at a
+/// time, makes sure that the cloud file is still the same, and gives the file its final name.
+///
+/// The run is a single coroutine, and only that finishes the file or reports the end. Whatever ends it early calls
+/// OnError, which cuts every wait for the network short; waits for the disk are seen through.
+class DownloadProcessor final : public TaskProcessor
+{
+public:
+    DownloadProcessor(std::weak_ptr<ITaskProcessorExt> taskProcessorExt, const std::shared_ptr<DownloadCmd>& cmd);
+
+    void Start() override;
+
+private:
+    void InternalTerminate(int errorNo) override { OnError(errorNo); }
+    qint64 GetTransmittedSize() const override { return mTransSize; }
+
+    QCoro::Task<void> Run();
+
+    QCoro::Task<void> Prepare();
+    QCoro::Task<DownloadCheckpoint> LoadCheckpoint();
+    QCoro::Task<bool> MatchesCacheFile(std::shared_ptr<DownloadCheckpoint> checkpoint);
+    QCoro::Task<void> SaveCheckpoint();
+    QCoro::Task<void> ClearCheckpoint();
+
+    QCoro::Task<void> Transfer();
+    QCoro::Task<void> DownloadData();
+    QCoro::Task<void> WaitForLinks();
+    QCoro::Task<RequestResult> Request(DownloadLink link);
+    QCoro::Task<void> StartOver();
+    void OnDataArrived(QByteArray chunk);
+    void HoldReadingWhileFull();
+    void OnLoadComplete(int errNo);
+    void OnTotalSpeedLimitSet(quint32 bps);
+    QCoro::Task<void> OnQueryFileMetaInvoke();
+    void StopAskingService();
+
+    QCoro::Task<void> ConfirmContent();
+    QCoro::Task<bool> OnMoveFile();
+    void OnSuccess();
+    void OnWriteFailed(const std::exception& failure);
+    void OnError(int errNo);
+    bool LosesCacheFile() const;
+    QCoro::Task<void> WindUp();
+
+    std::shared_ptr<DownloadCmd> mDownloadCmd;
+    DownloadCacheFile mCacheFile;
+    DownloadCacheWriter mWriter;
+    std::shared_ptr<DownloadUrlPool> mUrlPool = std::make_shared<DownloadUrlPool>();
+    std::optional<DownloadDataChannel> mDownloadDataChannel;
+    FileMetaWatch mMetaWatch;
+    Platform::Timer mQueryMetaTimer;
+    Wakeup mWakeup;
+
+    qint64 mTransSize = 0;
+    quint32 mRateLimitBps = 0;
+    /// The file is put together from several replies, between which the cloud file may have changed.
+    bool mNeedFinalCheckFileMeta = false;
+    /// The last reply has ended, and the final check has found nothing wrong.
+    bool mContentConfirmed = false;
+    bool mStarted = false;
+    /// The first reason for ending the run early.
+    int mErrNo = 0;
+};
+
+} // namespace BusinessLogic::FileTransfer::TaskProcessor::Download
