@@ -1,26 +1,60 @@
 #include "platform/DispatcherHelper.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 
+#include <deque>
 #include <mutex>
+#include <optional>
 
 namespace Platform::DispatcherHelper {
 namespace {
 
-// Worker threads outlive the application object, so they may only reach it under this lock.
-std::mutex sReceiverLock;
-QObject* sReceiver = nullptr;
+// Worker threads outlive the application object, so they may only reach its receiver under this lock. The actions pass
+// through it too, rather than inside Qt's events, whose hand-over ThreadSanitizer cannot see.
+std::mutex sLock;
+class Receiver;
+Receiver* sReceiver = nullptr;
 
-void SetReceiver(QObject* receiver)
+class Receiver final : public QObject
 {
-    const std::scoped_lock lock(sReceiverLock);
-    sReceiver = receiver;
-}
+public:
+    Receiver()
+    {
+        const std::scoped_lock lock(sLock);
+        sReceiver = this;
+    }
+
+    ~Receiver() override
+    {
+        const std::scoped_lock lock(sLock);
+        sReceiver = nullptr;
+    }
+
+    // With sLock held.
+    void Add(std::function<void()> action)
+    {
+        mActions.push_back(std::move(action));
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+private:
+    void customEvent(QEvent*) override
+    {
+        std::unique_lock lock(sLock);
+        const std::function<void()> action = std::move(mActions.front());
+        mActions.pop_front();
+        lock.unlock();
+        action();
+    }
+
+    std::deque<std::function<void()>> mActions;
+};
 
 bool IsInterfaceThread()
 {
-    const std::scoped_lock lock(sReceiverLock);
+    const std::scoped_lock lock(sLock);
     return sReceiver && sReceiver->thread() == QThread::currentThread();
 }
 
@@ -28,15 +62,18 @@ bool IsInterfaceThread()
 
 void Initialize()
 {
-    SetReceiver(QCoreApplication::instance());
-    qAddPostRoutine([] { SetReceiver(nullptr); });
+    static std::optional<Receiver> receiver;
+    if (receiver)
+        return;
+    receiver.emplace();
+    qAddPostRoutine([] { receiver.reset(); });
 }
 
 void Post(std::function<void()> action)
 {
-    const std::scoped_lock lock(sReceiverLock);
+    const std::scoped_lock lock(sLock);
     if (sReceiver)
-        QMetaObject::invokeMethod(sReceiver, std::move(action), Qt::QueuedConnection);
+        sReceiver->Add(std::move(action));
 }
 
 void CheckBeginInvokeOnUI(std::function<void()> action)

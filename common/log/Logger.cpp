@@ -42,25 +42,26 @@ void CommitLog()
     }
 }
 
-void Record(QByteArray line)
-{
-    const std::scoped_lock lock(logArrayLock);
-    logArray.append(std::move(line));
-    // One job is enough: it takes all that is queued by the time it runs.
-    if (logArray.size() == maxArrayCount)
-        WorkerPool::Shared().Enqueue(CommitLog);
-}
-
 QString LocalTime()
 {
     const auto now = std::chrono::floor<std::chrono::milliseconds>(Clock::Current().Now().time_since_epoch());
     return QDateTime::fromMSecsSinceEpoch(now.count()).toString(DATE_FORMAT).section('|', 0, 0);
 }
 
+void Record(const QString& entry)
+{
+    // The time is read under the lock, so the lines stand in its order.
+    const std::scoped_lock lock(logArrayLock);
+    logArray.append(Format("{0}\t{1}\r\n", LocalTime(), entry).toUtf8());
+    // One job is enough: it takes all that is queued by the time it runs.
+    if (logArray.size() == maxArrayCount)
+        WorkerPool::Shared().Enqueue(CommitLog);
+}
+
 void Log(const char* level, const QString& tag, const QString& message)
 {
     if (!message.isNull())
-        Record(Format("{0}\t{1}|{2} : {3}\r\n", LocalTime(), level, tag.isNull() ? TAG : tag, message).toUtf8());
+        Record(Format("{0}|{1} : {2}", level, tag.isNull() ? TAG : tag, message));
 }
 
 } // namespace

@@ -3,9 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -36,13 +37,13 @@ void WriteFile(const QString& path, const QByteArray& content)
 
 QByteArray RunTool(const QString& command, const QByteArray& input)
 {
-    QProcess shell;
-    shell.start("sh", {"-c", command});
-    shell.write(input);
-    shell.closeWriteChannel();
-    if (!shell.waitForFinished(-1) || shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
-        throw std::runtime_error(command.toStdString() + " failed: " + shell.readAllStandardError().toStdString());
-    return shell.readAllStandardOutput();
+    // Not QProcess, whose way of forking ThreadSanitizer does not survive.
+    const QTemporaryDir folder;
+    WriteFile(folder.filePath("in"), input);
+    const QString redirected = "(" + command + "\n) " + QString("<'%1/in' >'%1/out' 2>'%1/err'").arg(folder.path());
+    if (std::system(redirected.toUtf8().constData()) != 0)
+        throw std::runtime_error(command.toStdString() + " failed: " + ReadFile(folder.filePath("err")).toStdString());
+    return ReadFile(folder.filePath("out"));
 }
 
 } // namespace Testing
