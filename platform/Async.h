@@ -23,6 +23,18 @@ void SetUnobservedFailureHandler(std::function<void(const std::exception&)> hand
 /// How many spawned operations have not ended yet.
 int SpawnedOperationCount();
 
+/// An operation that has already ended, for a function that has nothing to wait for this time.
+inline QCoro::Task<void> Completed()
+{
+    co_return;
+}
+
+template <typename T>
+QCoro::Task<T> Completed(T result)
+{
+    co_return std::move(result);
+}
+
 /// Awaits the operation for a coroutine of `owner`, and ends that coroutine quietly if the owner has died meanwhile.
 template <typename T>
 QCoro::Task<T> WhileAlive(QPointer<QObject> owner, QCoro::Task<T> operation)

@@ -5,12 +5,10 @@
 #include <QObject>
 
 #include <memory>
-#include <optional>
 
 namespace BusinessLogic::FileTransfer {
 
 class ITransferTaskDb;
-class TaskCmdQueue;
 class TaskManager;
 
 /// The transfer engine: the task database and one task manager for each direction. It follows the session and the
@@ -44,8 +42,8 @@ private:
     void NetworkAddressChangedEventHandler();
 
     QCoro::Task<void> LoadDbTasksAsync(bool isDownload);
-    template <typename Item, typename CreateBatch>
-    QCoro::Task<void> AddInBatches(bool isDownload, QList<Item> items, CreateBatch createBatch);
+    template <typename Item>
+    QCoro::Task<void> AddInBatches(bool isDownload, QList<Item> items);
 
     TaskManager& Manager(bool isDownload) const { return isDownload ? *mDownloadTaskManager : *mUploadTaskManager; }
     bool IsSessionCurrent(int session) const { return mSignedIn && session == mSession; }
@@ -54,7 +52,7 @@ private:
     std::shared_ptr<TaskManager> mDownloadTaskManager;
     std::shared_ptr<TaskManager> mUploadTaskManager;
     bool mSignedIn = false;
-    /// Counts the sign-outs, so that work begun for one user can tell that it must not go on.
+    /// Changes at every sign-in and sign-out, so that work begun in one session can tell that it must not go on.
     int mSession = 0;
 };
 

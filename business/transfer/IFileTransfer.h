@@ -21,7 +21,8 @@ public:
     /// Opens the user's task database.
     virtual QCoro::Task<void> SetUserDirName(QString userDirName) = 0;
 
-    /// Both return at once and add the tasks in batches. Asking again for a paused or failed transfer resumes it.
+    /// Both return at once and add the tasks in batches, for as long as the session of the call lasts. Asking again for
+    /// a paused or failed transfer resumes it.
     virtual void Download(QList<DownloadFileItem> items) = 0;
     /// std::invalid_argument for an empty cloud folder.
     virtual void Upload(QStringList localFiles, QString serverPapaPath) = 0;

@@ -48,7 +48,8 @@ protected:
     [[nodiscard]] bool BeginEnd();
     /// The code of the owner's reason for ending the run when there is one, else errNo.
     int EndCode(int errNo) const;
-    /// Reports EndCode(errNo), except that a success stays one: the file is in its place by then.
+    /// Reports EndCode(errNo), except that a success stays one: the file is in its place by then. This also sets the
+    /// command's LastError, Rate and, on success, TransSize.
     void ReportEnd(int errNo, QVariantHash addional = {});
 
     // The operations of ITaskProcessorExt for this run's command.

@@ -1,0 +1,190 @@
+#include "business/transfer/InnerTaskManagerExt.h"
+
+#include "business/Utility.h"
+#include "business/config/AppConfig.h"
+#include "business/transfer/FileTransferMessages.h"
+#include "business/transfer/TaskRowConversion.h"
+#include "common/log/Logger.h"
+#include "platform/Async.h"
+#include "platform/FileSystem.h"
+#include "platform/Format.h"
+#include "platform/Messenger.h"
+
+#include <QScopedValueRollback>
+
+#include <utility>
+
+namespace BusinessLogic::FileTransfer {
+namespace {
+
+using namespace CommonLib;
+using namespace Platform;
+using namespace TaskRowConversion;
+using enum EFileTransTaskType;
+
+constexpr char TAG[] = "InnerTaskManagerExt";
+
+/// A transfer goes on even when its progress cannot be stored.
+QCoro::Task<void> LoggingFailure(QCoro::Task<void> write)
+{
+    try {
+        co_await write;
+    } catch (const std::exception& failure) {
+        Logger::E(TAG, failure);
+    }
+}
+
+void DeleteFiles(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        try {
+            FileSystem::Remove(path);
+        } catch (const FileError& failure) {
+            Logger::E(TAG, Format("delete file {0} fail", path));
+            Logger::E(TAG, failure);
+        }
+    }
+}
+
+} // namespace
+
+InnerTaskManagerExt::InnerTaskManagerExt(std::shared_ptr<ITransferTaskDb> transferTaskDb, bool isDownload)
+    : mIsDownload(isDownload), mTransferTaskDb(std::move(transferTaskDb))
+{}
+
+void InnerTaskManagerExt::SetLocalPathClaims(std::weak_ptr<const TaskProcessor::ITaskProcessorExt> claims)
+{
+    mLocalPathClaims = std::move(claims);
+}
+
+// A message that a receiver causes waits for the one being delivered, so that all receivers see the same order.
+template <typename Message>
+void InnerTaskManagerExt::Send(Message message)
+{
+    mUnsentMessages.emplace_back([unsent = std::move(message)] { Publish(unsent); });
+    if (mSending)
+        return;
+
+    const QScopedValueRollback sending(mSending, true);
+    while (!mUnsentMessages.empty()) {
+        const std::function<void()> publish = std::move(mUnsentMessages.front());
+        mUnsentMessages.pop_front();
+        publish();
+    }
+}
+
+void InnerTaskManagerExt::OnTaskCmdBatchChanged()
+{
+    Send(FileTransferTaskCmdBatchChangedMessage{mIsDownload});
+}
+
+void InnerTaskManagerExt::OnTaskProcessorStart(std::shared_ptr<TaskCmd> cmd)
+{
+    Send(FileTransferTaskCmdStartMessage{mIsDownload, std::move(cmd)});
+}
+
+void InnerTaskManagerExt::OnTaskProcessorProgress(std::shared_ptr<TaskCmd> cmd)
+{
+    Send(FileTransferTaskCmdProgressMessage{mIsDownload, std::move(cmd)});
+}
+
+void InnerTaskManagerExt::OnTaskProcessoEnd(std::shared_ptr<TaskCmd> cmd)
+{
+    Send(FileTransferTaskCmdEndMessage{mIsDownload, std::move(cmd)});
+}
+
+void InnerTaskManagerExt::OnTaskCmdStatusChanged(const TaskCmds& cmds, EFileTransTaskType state)
+{
+    if (cmds.isEmpty())
+        return;
+    Spawn(LoggingFailure(StoreStatus(cmds, state)));
+    if (state == eFileTransTaskDeleted || state == eFileTransTaskFail)
+        DeleteDownloadCacheFiles(cmds, state);
+}
+
+QCoro::Task<void> InnerTaskManagerExt::StoreStatus(const TaskCmds& cmds, EFileTransTaskType state)
+{
+    if (state == eFileTransTaskDeleted) {
+        QList<qint64> ids;
+        for (const auto& cmd : cmds)
+            ids.append(cmd->Id());
+        return mTransferTaskDb->DeleteTransTasks(std::move(ids));
+    }
+
+    QList<TransferTask> rows;
+    for (const auto& cmd : cmds)
+        rows.append(CreateTransTaskFromCmd(*cmd, state));
+    return mTransferTaskDb->AddTransTasks(std::move(rows));
+}
+
+void InnerTaskManagerExt::DeleteDownloadCacheFiles(const TaskCmds& cmds, EFileTransTaskType state)
+{
+    const auto claims = mLocalPathClaims.lock();
+    if (!claims)
+        return;
+
+    QStringList paths;
+    for (const auto& cmd : cmds) {
+        const bool useless = state == eFileTransTaskDeleted || Common::Utility::IsNeedDeleteCacheFile(cmd->LastError());
+        if (useless && !claims->IsLocalPathClaimed(*cmd, cmd->LocalPath()))
+            paths.append(cmd->LocalPath() + AppConfig::DownloadCacheFileSurfix());
+    }
+    for (const QString& path : paths)
+        Common::Utility::DropDownloadFileRandomAccessStream(path);
+    if (!paths.isEmpty())
+        Spawn(mCacheFileWorker.Run([paths] { DeleteFiles(paths); }));
+}
+
+QCoro::Task<void> InnerTaskManagerExt::LoadProcessorState(std::shared_ptr<TaskCmd> cmd)
+{
+    if (const auto download = std::dynamic_pointer_cast<DownloadCmd>(cmd)) {
+        if (const auto row = co_await mTransferTaskDb->LoadDownloadingState(cmd->Id()))
+            ApplyStateRow(*row, *download);
+    } else if (const auto upload = std::dynamic_pointer_cast<UploadCmd>(cmd)) {
+        if (const auto row = co_await mTransferTaskDb->LoadUploadingState(cmd->Id()))
+            ApplyStateRow(*row, *upload);
+    }
+}
+
+QCoro::Task<void> InnerTaskManagerExt::SaveProcessorState(std::shared_ptr<TaskCmd> cmd)
+{
+    if (const auto download = std::dynamic_pointer_cast<DownloadCmd>(cmd))
+        co_await LoggingFailure(mTransferTaskDb->SaveDownloadingState(StateRowOf(*download)));
+    else if (const auto upload = std::dynamic_pointer_cast<UploadCmd>(cmd))
+        co_await LoggingFailure(mTransferTaskDb->SaveUploadingState(StateRowOf(*upload)));
+}
+
+QCoro::Task<void> InnerTaskManagerExt::SaveLocalPath(std::shared_ptr<TaskCmd> cmd)
+{
+    auto stored = LoggingFailure(StoreStatus({cmd}, eFileTransTaskRunning));
+    auto earlierDeletionsDone = mCacheFileWorker.Run([] {});
+    co_await stored;
+    co_await earlierDeletionsDone;
+}
+
+QCoro::Task<TaskItems> InnerTaskManagerExt::GetSuccessTaskItems(int startIndex, int count)
+{
+    const QList<TransferTask> rows =
+        co_await mTransferTaskDb->GetCompleteTransTasks(TypeOf(mIsDownload), startIndex, count);
+    TaskItems items;
+    for (const TransferTask& row : rows)
+        items.append(CreateCompletedCmd(row));
+    co_return items;
+}
+
+QCoro::Task<int> InnerTaskManagerExt::GetCompleteTaskCount()
+{
+    return mTransferTaskDb->GetCompleteTransTaskCount(TypeOf(mIsDownload));
+}
+
+QCoro::Task<void> InnerTaskManagerExt::DeleteCompleteTasks(QList<qint64> ids)
+{
+    return mTransferTaskDb->DeleteTransTasks(std::move(ids));
+}
+
+QCoro::Task<void> InnerTaskManagerExt::DeleteAllCompleteTask()
+{
+    return mTransferTaskDb->DeleteAllTransTasks(TypeOf(mIsDownload), TransTaskStatusDbContant::COMPLETED);
+}
+
+} // namespace BusinessLogic::FileTransfer

@@ -1,0 +1,195 @@
+#include "business/transfer/database/TransferTaskDb.h"
+
+#include "business/VersionTable.h"
+#include "business/transfer/database/RowMapping.h"
+#include "common/log/Logger.h"
+#include "platform/Format.h"
+#include "platform/PrivateStorage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace BusinessLogic::FileTransfer {
+namespace {
+
+using namespace CommonLib;
+using namespace Platform;
+using Status = TransTaskStatusDbContant;
+using Type = TransTaskTypeDbConstant;
+
+constexpr char TAG[] = "TransferTaskDb";
+constexpr char DATABASE_FILE_V0[] = "TransferTaskDbV1.db";
+constexpr qint64 COMPLETED = static_cast<qint64>(Status::COMPLETED);
+
+// {0} is the status of a completed task and {1} a table of resume state.
+constexpr const char* TRIGGERS[] = {
+    "CREATE TRIGGER IF NOT EXISTS tr_{1}1 AFTER DELETE ON transfer_task FOR EACH ROW "
+    "BEGIN DELETE FROM {1} WHERE OLD.id = id; END; ",
+    "CREATE TRIGGER IF NOT EXISTS tr_{1}2 AFTER INSERT ON transfer_task FOR EACH ROW WHEN NEW.status={0} "
+    "BEGIN DELETE FROM {1} WHERE NEW.id = id; END; ",
+};
+
+template <typename Row>
+void EnsureTable(SqlConnection& connection, const QString& keyConstraint)
+{
+    RowMapping::EnsureTable<Row>(connection, keyConstraint);
+    VersionTable::Record(connection, Row::TABLE_NAME, Row::TABLE_VERSION);
+}
+
+void EnsureSchema(SqlConnection& connection)
+{
+    EnsureTable<TransferTask>(connection, "primary key autoincrement not null");
+    connection.Execute("CREATE INDEX IF NOT EXISTS i_transfer_task_status ON transfer_task (status)");
+    EnsureTable<DownloadingTask>(connection, "primary key not null");
+    EnsureTable<UploadingTask>(connection, "primary key not null");
+
+    for (const char* table : {DownloadingTask::TABLE_NAME, UploadingTask::TABLE_NAME}) {
+        for (const char* trigger : TRIGGERS)
+            connection.Execute(Format(trigger, COMPLETED, table));
+    }
+}
+
+void RequireDirection(Type type)
+{
+    if (type != Type::DOWNLOAD && type != Type::UPLOAD)
+        throw std::invalid_argument("");
+}
+
+template <typename Work>
+QCoro::Task<void> RunInTransaction(Database& database, Work work)
+{
+    return database.Run(
+        [job = std::move(work)](SqlConnection& connection) { connection.InTransaction([&] { job(connection); }); });
+}
+
+template <typename Row>
+QCoro::Task<void> SaveState(Database& database, Row row)
+{
+    return database.Run(
+        [state = std::move(row)](SqlConnection& connection) { RowMapping::InsertOrReplace(connection, state); });
+}
+
+template <typename Row>
+QCoro::Task<std::optional<Row>> LoadState(Database& database, qint64 id)
+{
+    return database.Run([id](SqlConnection& connection) {
+        const QList<Row> rows = RowMapping::Select<Row>(connection, "WHERE id = ?", id);
+        return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
+    });
+}
+
+} // namespace
+
+QCoro::Task<void> TransferTaskDb::SetUserDirName(QString userDirName)
+{
+    if (userDirName.isEmpty())
+        throw std::invalid_argument("");
+
+    // Both are issued before either is awaited, so that no other statement meets the file without its tables.
+    auto opened = mAsyncConnection.Open(PrivateStorage::PathOf(userDirName + '/' + DATABASE_FILE_V0));
+    auto schemaEnsured = RunInTransaction(mAsyncConnection, &EnsureSchema);
+    co_await opened;
+    co_await schemaEnsured;
+}
+
+QCoro::Task<qint64> TransferTaskDb::NewTaskId()
+{
+    return mAsyncConnection.Run([](SqlConnection& connection) {
+        if (const int rowCount = RowMapping::InsertOrReplace(connection, TransferTask()); rowCount != 1) {
+            Logger::E(TAG, Format("NewTaskId fail row count = {0}", rowCount));
+            throw DatabaseError("No task id was handed out.");
+        }
+        return connection.LastInsertId();
+    });
+}
+
+QCoro::Task<QList<TransferTask>> TransferTaskDb::GetIncompleteTransTasks(Type type)
+{
+    RequireDirection(type);
+    co_return co_await mAsyncConnection.Run([type](SqlConnection& connection) {
+        return RowMapping::Select<TransferTask>(connection, "WHERE type = ? AND status BETWEEN ? AND ? ORDER BY id",
+                                                type, Status::WAITING, Status::FAIL);
+    });
+}
+
+QCoro::Task<QList<TransferTask>> TransferTaskDb::GetCompleteTransTasks(Type type, int startIndex, int count)
+{
+    RequireDirection(type);
+    co_return co_await mAsyncConnection.Run([=](SqlConnection& connection) {
+        return RowMapping::Select<TransferTask>(
+            connection, "WHERE type = ? AND status = ? ORDER BY update_time, id LIMIT ? OFFSET ?", type, COMPLETED,
+            std::max(count, 0), startIndex);
+    });
+}
+
+QCoro::Task<int> TransferTaskDb::GetCompleteTransTaskCount(Type type)
+{
+    RequireDirection(type);
+    co_return co_await mAsyncConnection.Run([type](SqlConnection& connection) {
+        int count = 0;
+        connection.Query("SELECT count(*) FROM transfer_task WHERE type = ? AND status = ?",
+                         {static_cast<qint64>(type), COMPLETED},
+                         [&](SqlRow row) { count = static_cast<int>(row.Integer(0)); });
+        return count;
+    });
+}
+
+QCoro::Task<void> TransferTaskDb::AddTransTasks(QList<TransferTask> tasks)
+{
+    return RunInTransaction(mAsyncConnection, [rows = std::move(tasks)](SqlConnection& connection) {
+        for (const TransferTask& row : rows)
+            RowMapping::InsertOrReplace(connection, row);
+    });
+}
+
+QCoro::Task<void> TransferTaskDb::DeleteTransTasks(QList<qint64> ids)
+{
+    return RunInTransaction(mAsyncConnection, [doomed = std::move(ids)](SqlConnection& connection) {
+        for (const qint64 id : doomed)
+            connection.Execute("DELETE FROM transfer_task WHERE id = ?", {id});
+    });
+}
+
+QCoro::Task<void> TransferTaskDb::DeleteAllTransTasks(Type type, Status status)
+{
+    RequireDirection(type);
+    if (status < Status::INIT || status > Status::COMPLETED)
+        throw std::invalid_argument("");
+    co_await RunInTransaction(mAsyncConnection, [type, status](SqlConnection& connection) {
+        connection.Execute(Format(" DELETE FROM {0} WHERE type=? AND status=? ", TransferTask::TABLE_NAME),
+                           {static_cast<qint64>(type), static_cast<qint64>(status)});
+    });
+}
+
+QCoro::Task<void> TransferTaskDb::SaveDownloadingState(DownloadingTask task)
+{
+    return SaveState(mAsyncConnection, std::move(task));
+}
+
+QCoro::Task<std::optional<DownloadingTask>> TransferTaskDb::LoadDownloadingState(qint64 id)
+{
+    return LoadState<DownloadingTask>(mAsyncConnection, id);
+}
+
+QCoro::Task<void> TransferTaskDb::SaveUploadingState(UploadingTask task)
+{
+    return SaveState(mAsyncConnection, std::move(task));
+}
+
+QCoro::Task<std::optional<UploadingTask>> TransferTaskDb::LoadUploadingState(qint64 id)
+{
+    return LoadState<UploadingTask>(mAsyncConnection, id);
+}
+
+QCoro::Task<void> TransferTaskDb::Clear()
+{
+    if (!mAsyncConnection.WasOpened())
+        co_return;
+    co_await RunInTransaction(mAsyncConnection, [](SqlConnection& connection) {
+        for (const char* table : {TransferTask::TABLE_NAME, DownloadingTask::TABLE_NAME, UploadingTask::TABLE_NAME})
+            connection.Execute(Format("DROP TABLE IF EXISTS {0}", table));
+        VersionTable::Drop(connection);
+    });
+}
+
+} // namespace BusinessLogic::FileTransfer

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "business/transfer/upload/UploadRequest.h"
+
+namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
+
+/// Asks the storage service which servers take block uploads.
+class QueryUrlListProcessor final : public UploadRequest
+{
+public:
+    struct QueryUrlListResult : ResultBase
+    {
+        int errorCode = 0;
+        QString clientIp;
+        QStringList servers;
+        QString host;
+        /// For how many seconds the answer may be used.
+        int expire = 0;
+        qint64 requestId = 0;
+
+        static void JsonMembers(auto& self, auto member)
+        {
+            ResultBase::JsonMembers(self, member);
+            member("client_ip", self.clientIp);
+            member("error_code", self.errorCode);
+            member("expire", self.expire);
+            member("host", self.host);
+            member("request_id", self.requestId);
+            member("server", self.servers);
+        }
+    };
+
+    QueryUrlListProcessor() : UploadRequest("QueryUrlListProcessor") {}
+
+    void Init(QString url) { SetRequest(std::move(url), {}); }
+    QCoro::Task<QueryUrlListResult> QueryUrlList() { return DoPostRequest<QueryUrlListResult>(); }
+};
+
+} // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

@@ -1,0 +1,120 @@
+#include "business/transfer/upload/UploadDataChannel.h"
+
+#include "business/NuveErrorCodeConstant.h"
+#include "business/config/AppConfig.h"
+#include "common/log/Logger.h"
+#include "platform/Clock.h"
+#include "platform/Deployment.h"
+#include "platform/Errors.h"
+#include "platform/FileError.h"
+#include "platform/Format.h"
+#include "platform/Json.h"
+
+namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
+namespace {
+
+using namespace CommonLib;
+using namespace NuveErrorCodeConstant;
+using namespace Platform;
+
+constexpr char TAG[] = "UploadDataChannel";
+constexpr char DISPOSITION[] = R"(form-data;name="file"; filename="file")";
+
+UploadErrorResult Failure(int errorCode)
+{
+    return {{.errorCode = errorCode}};
+}
+
+/// An error status is a refusal even when its body does not say why.
+UploadErrorResult ParseErrorStatus(int status, const QByteArray& body)
+{
+    Logger::E(TAG, Format("The server answered with status {0}.", status));
+    const auto result = Json::Parse<UploadErrorResult>(body);
+    return result.errorCode != SUCCESS ? result : Failure(NETWORK_FAIL);
+}
+
+} // namespace
+
+UploadDataChannel::UploadDataChannel(IUploadDataCache& uploadDataCache)
+    : mUploadDataCache(uploadDataCache),
+      mEnvelope{.boundary = QByteArray::number(Clock::Current().LocalTicks()), .disposition = DISPOSITION}
+{}
+
+void UploadDataChannel::Init(int blockSequence, qint64 totalSize, QString url, const QString& host,
+                             std::chrono::seconds timeout)
+{
+    mBlockSequence = blockSequence;
+    mTotalSize = totalSize;
+    mTimeout = timeout;
+    mRequest = {
+        .method = HttpMethod::Post,
+        .url = std::move(url),
+        .headers = {{"User-Agent", AppConfig::UserAgent().toUtf8()}, {"Content-Type", mEnvelope.ContentType()}},
+        .streamedBodySize = mEnvelope.Head().size() + totalSize + mEnvelope.Tail().size(),
+    };
+    if (!host.isEmpty())
+        mRequest.headers.append({"Host", host.toUtf8()});
+}
+
+QCoro::Task<UploadErrorResult> UploadDataChannel::DoPostData()
+{
+    UploadErrorResult result = Failure(NETWORK_FAIL);
+    try {
+        result = co_await Post();
+    } catch (const OperationCancelled&) {
+        result = Failure(mStopped ? LOCAL_USER_CANCEL : NETWORK_FAIL);
+    } catch (const FileError& failure) {
+        Logger::E(TAG, failure);
+        result = Failure(LOCAL_READ_FILE_FAIL);
+    } catch (const std::exception& failure) {
+        Logger::E(TAG, failure);
+    }
+    mWatchdog.Stop();
+    mHttpWebRequest.reset();
+    co_return result;
+}
+
+void UploadDataChannel::Stop()
+{
+    mStopped = true;
+    if (mHttpWebRequest)
+        mHttpWebRequest->Abort();
+}
+
+QCoro::Task<UploadErrorResult> UploadDataChannel::Post()
+{
+    mHttpWebRequest = HttpExchange::Send(mRequest);
+    mWatchdog.Start(mTimeout, [this] { mHttpWebRequest->Abort(); });
+
+    co_await StreamWriteAsyncNotCancel(mEnvelope.Head());
+    for (qint64 position = 0; position < mTotalSize;) {
+        if (mStopped)
+            throw OperationCancelled();
+        mWatchdog.MarkAlive();
+        DataBlock piece = co_await mUploadDataCache.GetDataBlock(mBlockSequence, position);
+        if (piece.isEmpty())
+            co_return Failure(LOCAL_READ_FILE_FAIL);
+        position += piece.size();
+        co_await StreamWriteAsyncNotCancel(std::move(piece));
+    }
+    co_await StreamWriteAsyncNotCancel(mEnvelope.Tail());
+    co_return co_await ReadAnswer();
+}
+
+QCoro::Task<void> UploadDataChannel::StreamWriteAsyncNotCancel(QByteArray bytes)
+{
+    mWatchdog.MarkAlive();
+    co_await mHttpWebRequest->Write(std::move(bytes));
+    if (const std::chrono::milliseconds pause = Deployment::Current().uploadPiecePause; pause.count() > 0)
+        co_await Clock::Current().Delay(pause);
+}
+
+QCoro::Task<UploadErrorResult> UploadDataChannel::ReadAnswer()
+{
+    const HttpResponse response = co_await mHttpWebRequest->Response();
+    const QByteArray body = co_await mHttpWebRequest->ReadAll();
+    const bool accepted = response.status >= 200 && response.status < 300;
+    co_return accepted ? Json::Parse<UploadErrorResult>(body) : ParseErrorStatus(response.status, body);
+}
+
+} // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

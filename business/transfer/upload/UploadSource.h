@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/File.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
+
+/// An upload's open file, in the version that it had when it was opened. Copies share the file.
+class UploadSource
+{
+public:
+    /// Fails with Platform::FileError.
+    static QCoro::Task<UploadSource> Open(QString localPath);
+
+    qint64 Size() const { return mInfo.size; }
+    qint64 ModifyTicks() const;
+
+    /// Whether the buffer could be filled with that version's bytes, which it cannot once the file has been written
+    /// to. It blocks, and throws Platform::FileError.
+    bool ReadAt(qint64 offset, std::span<char> buffer) const;
+
+private:
+    UploadSource(std::shared_ptr<Platform::File> file, const Platform::FileInfo& info)
+        : mFile(std::move(file)), mInfo(info)
+    {}
+
+    std::shared_ptr<Platform::File> mFile;
+    Platform::FileInfo mInfo;
+};
+
+} // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload
