@@ -23,7 +23,7 @@ public:
     static QColor CommonBlueColor() { return {0x38, 0x88, 0xFF}; }
 
     /// The address of the QML file of a type such as "LoginPage", whichever folder its source is in.
-    static QUrl LayoutUrl(const QString& typeName);
+    Q_INVOKABLE static QUrl LayoutUrl(const QString& typeName);
 
     /// The name under which QFile, QImage and QIcon open "/Assets/..." or "ms-appx:///Assets/...".
     /// Empty for any address outside the package's assets.

@@ -1,11 +1,23 @@
 kelpanuve_add_app_sources(
     AppResources.cpp
     AppResources.h
+    AppWindow.cpp
+    AppWindow.h
+    LaunchMessage.h
+    LaunchParam.h
     LocalizedStrings.cpp
     LocalizedStrings.h
+    MainWindow.qml
+    PageType.h
+    StatisticLog.cpp
+    StatisticLog.h
     TextCatalog.cpp
     TextCatalog.h
     Texts.h
     Theme.qml
+    Utility.cpp
+    Utility.h
+    UtilityNames.cpp
+    WindowTypes.h
 )
 set_source_files_properties(Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE ON)

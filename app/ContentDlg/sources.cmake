@@ -1,2 +1,24 @@
 kelpanuve_add_app_sources(
+    AutoupdateTipDialog.cpp
+    AutoupdateTipDialog.h
+    AutoupdateTipDialog.qml
+    CancelButton.qml
+    ConfirmButton.qml
+    ContentDialogHost.qml
+    CreateDirectoryDialog.h
+    CreateDirectoryDialog.qml
+    DeleteFileDialog.h
+    DeleteFileDialog.qml
+    DialogFrame.qml
+    FileNameBox.qml
+    MessageDialog.cpp
+    MessageDialog.h
+    MessageDialog.qml
+    NameEntryDialog.cpp
+    NameEntryDialog.h
+    OpenRecycleDialog.h
+    OpenRecycleDialog.qml
+    RenameFileDialog.cpp
+    RenameFileDialog.h
+    RenameFileDialog.qml
 )

@@ -1,0 +1,67 @@
+#include "platform/window/FilePicker.h"
+
+#include "platform/Promise.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QWindow>
+
+namespace Platform {
+namespace {
+
+class DesktopFilePicker final : public IFilePicker
+{
+public:
+    QCoro::Task<QStringList> PickMultipleFiles(QString title) override
+    {
+        return Show(CreateDialog(title, QFileDialog::ExistingFiles));
+    }
+
+    QCoro::Task<QString> PickSingleFolder(QString title, QString commitButtonText) override
+    {
+        QFileDialog* dialog = CreateDialog(title, QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+        dialog->setLabelText(QFileDialog::Accept, commitButtonText);
+        const QStringList chosen = co_await Show(dialog);
+        co_return chosen.value(0);
+    }
+
+private:
+    QFileDialog* CreateDialog(const QString& title, QFileDialog::FileMode mode)
+    {
+        auto* dialog =
+            new QFileDialog(nullptr, title, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        dialog->setFileMode(mode);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        QObject::connect(&mLifetime, &QObject::destroyed, dialog, &QDialog::reject);
+
+        // A widget takes no QWindow as its parent, so the link is made between their native windows.
+        dialog->winId();
+        dialog->windowHandle()->setTransientParent(QGuiApplication::focusWindow());
+        return dialog;
+    }
+
+    static QCoro::Task<QStringList> Show(QFileDialog* dialog)
+    {
+        const Promise<QStringList> chosen;
+        QObject::connect(dialog, &QDialog::finished, [dialog, chosen](int result) {
+            chosen.Resolve(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
+        });
+        dialog->show();
+        return chosen.Wait();
+    }
+
+    /// Its end cancels a choice that is still open.
+    QObject mLifetime;
+};
+
+} // namespace
+
+std::shared_ptr<IFilePicker> CreateDesktopFilePicker()
+{
+    return std::make_shared<DesktopFilePicker>();
+}
+
+} // namespace Platform
