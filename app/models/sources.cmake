@@ -1,2 +1,3 @@
 kelpanuve_add_app_sources(
+    MainPageEnums.h
 )

@@ -1,2 +1,5 @@
 kelpanuve_add_app_sources(
+    MainPageMessages.h
+    MainPageUtility.cpp
+    MainPageUtility.h
 )
