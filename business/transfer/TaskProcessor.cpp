@@ -87,7 +87,8 @@ int TaskProcessor::EndCode(int errNo) const
     case EProcessEndType::eProcessEndNormal:
         break;
     }
-    return errNo;
+    // A request that was cancelled by anyone else, as at the end of the program, must not delete its task.
+    return NuveErrorCodeConstant::IsTaskDeleted(errNo) ? NuveErrorCodeConstant::NETWORK_FAIL : errNo;
 }
 
 void TaskProcessor::ReportEnd(int errNo, QVariantHash addional)
