@@ -3,3 +3,4 @@ kelpanuve_add_app_sources(
     MainPageUtility.cpp
     MainPageUtility.h
 )
+include(${CMAKE_CURRENT_LIST_DIR}/transfer/sources.cmake)
