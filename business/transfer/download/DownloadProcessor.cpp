@@ -301,7 +301,6 @@ QCoro::Task<bool> DownloadProcessor::OnMoveFile()
 void DownloadProcessor::OnSuccess()
 {
     std::ignore = BeginEnd();
-    mDownloadCmd->SetTransSize(mDownloadCmd->FileSize());
     ReportEnd(SUCCESS);
 }
 
