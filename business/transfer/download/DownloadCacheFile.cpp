@@ -86,8 +86,10 @@ QCoro::Task<void> DownloadCacheFile::OpenLocalTempCacheFile()
     co_await InBackground([folder] { FetchPapaFolder(folder); });
 
     mSuffixNum = 0;
+    bool hasBytes = mDownloadCmd->State().LastCrc32Size > 0 && !mClaims.isClaimed(wantedPath);
     while (!mStopped) {
-        if (co_await TryOpen(co_await NextFreePath(wantedPath)) || mStopped)
+        const QString localPath = co_await NextFreePath(wantedPath);
+        if (co_await TryOpen(localPath, std::exchange(hasBytes, false)) || mStopped)
             co_return;
         co_await WaitAfterDenial(folder);
         if (mSuffixNum >= MAX_ROUNDS)
@@ -137,15 +139,14 @@ QCoro::Task<QString> DownloadCacheFile::NextFreePath(QString wantedPath)
     }
 }
 
-QCoro::Task<bool> DownloadCacheFile::TryOpen(QString localPath)
+QCoro::Task<bool> DownloadCacheFile::TryOpen(QString localPath, bool carryOver)
 {
     const QString oldPath = mDownloadCmd->LocalPath();
-    const bool ownsOldFile = !mClaims.isClaimed(oldPath);
     if (mStopped || !co_await mClaims.claim(localPath))
         co_return false;
     if (localPath != oldPath) {
         Logger::D(PROCESSOR_TAG, Format("Download Cmd id= {0} path被重新设置为 {1}", mDownloadCmd->Id(), localPath));
-        if (ownsOldFile)
+        if (carryOver)
             co_await CarryOver(CachePathOf(oldPath), CachePathOf(localPath));
     }
 

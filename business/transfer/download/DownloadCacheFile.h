@@ -24,6 +24,7 @@ public:
     DownloadCacheFile(std::shared_ptr<DownloadCmd> cmd, PathClaims claims);
 
     /// Opens or creates the file and the folders above it. Throws FileError; opens nothing when it is stopped first.
+    /// A task with a checkpoint takes its file along when its name has been taken meanwhile.
     QCoro::Task<void> OpenLocalTempCacheFile();
     const std::shared_ptr<Platform::File>& Stream() const { return mRandomAccessStream; }
 
@@ -38,7 +39,7 @@ public:
 
 private:
     QCoro::Task<QString> NextFreePath(QString wantedPath);
-    QCoro::Task<bool> TryOpen(QString localPath);
+    QCoro::Task<bool> TryOpen(QString localPath, bool carryOver);
     QCoro::Task<void> WaitAfterDenial(QString folder);
     QCoro::Task<void> RenameTo(QString localPath);
 

@@ -81,11 +81,11 @@ QCoro::Task<void> DownloadProcessor::Run()
 QCoro::Task<void> DownloadProcessor::Prepare()
 {
     try {
+        co_await LoadProcessorState();
         co_await mCacheFile.OpenLocalTempCacheFile();
         if (IsStopped())
             co_return;
-        DownloadCheckpoint checkpoint = co_await LoadCheckpoint();
-        // A run that has lost its owner loads no checkpoint, and must not cut the file for that.
+        DownloadCheckpoint checkpoint = co_await VerifiedCheckpoint();
         if (IsStopped())
             co_return;
         mTransSize = checkpoint.ResumePoint();
@@ -98,9 +98,8 @@ QCoro::Task<void> DownloadProcessor::Prepare()
     }
 }
 
-QCoro::Task<DownloadCheckpoint> DownloadProcessor::LoadCheckpoint()
+QCoro::Task<DownloadCheckpoint> DownloadProcessor::VerifiedCheckpoint()
 {
-    co_await LoadProcessorState();
     const auto checkpoint = std::make_shared<DownloadCheckpoint>(mDownloadCmd->State());
     if (!checkpoint->IsPossibleFor(mDownloadCmd->FileSize())) {
         co_await ClearCheckpoint();

@@ -34,7 +34,7 @@ private:
     QCoro::Task<void> Run();
 
     QCoro::Task<void> Prepare();
-    QCoro::Task<DownloadCheckpoint> LoadCheckpoint();
+    QCoro::Task<DownloadCheckpoint> VerifiedCheckpoint();
     QCoro::Task<bool> MatchesCacheFile(std::shared_ptr<DownloadCheckpoint> checkpoint);
     QCoro::Task<void> SaveCheckpoint();
     QCoro::Task<void> ClearCheckpoint();

@@ -84,7 +84,8 @@ TEST_F(DownloadLocalFaultTest, NeverReplacesAFileThatTakesItsName)
     EXPECT_EQ(End(), 0);
     EXPECT_TRUE(IsInPlace());
     EXPECT_THAT(Ranges(), ElementsAre(From(100'000)));
-    EXPECT_THAT(FolderEntries(), UnorderedElementsAre("file.bin", "file(2).bin", "file(2)(1).bin", "file(2)(1)(1).bin"));
+    EXPECT_THAT(FolderEntries(),
+                UnorderedElementsAre("file.bin", "file(2).bin", "file(2)(1).bin", "file(2)(1)(1).bin"));
     EXPECT_EQ(ReadFile(Folder() + "/file(2)(1).bin"), "while running");
 }
 

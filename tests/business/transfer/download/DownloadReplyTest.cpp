@@ -71,7 +71,8 @@ TEST_F(DownloadReplyTest, JudgesRefusalsByStatusAndCode)
     };
     for (const auto& [status, codes, level] : cases) {
         for (const int code : codes) {
-            const QByteArray body = R"({"error_msg":"no","request_id":7,"error_code":)" + QByteArray::number(code) + '}';
+            const QByteArray body =
+                R"({"error_msg":"no","request_id":7,"error_code":)" + QByteArray::number(code) + '}';
             EXPECT_EQ(ParseErrorStatus(status, body), (RequestResult{level, code})) << status << ' ' << code;
         }
     }

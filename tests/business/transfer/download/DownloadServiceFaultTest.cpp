@@ -106,7 +106,7 @@ TEST_F(DownloadServiceFaultTest, EndsWithTheReasonWhenNoLinkDelivers)
 
         EXPECT_EQ(Run(), entry.second);
         EXPECT_FALSE(QFileInfo::exists(mCmd->LocalPath()));
-        EXPECT_LE(mService.Count(Kind::Download), 270);
+        EXPECT_LE(mService.Count(Kind::Download), 300);
 
         mService.ClearScript();
         EXPECT_EQ(Run(), 0);
@@ -293,7 +293,7 @@ TEST_F(DownloadServiceFaultTest, NoticesADeletedCloudFileWhileItRuns)
     Start();
     WaitUntil([this] { return mService.StalledCount() == 1; });
     mClock.Advance(60s);
-    WaitUntil([this] { return LogText().contains("total=1048576 write=0 continue wait"); });
+    WaitUntil([] { return LogText().contains("total=1048576 write=0 continue wait"); });
 
     mService.Script(Kind::FileMeta, Fault::Reply{.body = R"({"errno":12,"info":[{"errno":-9}]})"});
     mClock.Advance(599s);

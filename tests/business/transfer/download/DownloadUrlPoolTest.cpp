@@ -26,7 +26,8 @@ protected:
     void Init(const std::string& locateReply, int status = 200)
     {
         mService.ClearScript();
-        mService.Script(RequestKind::LocateDownload, DevService::Fault::Reply{status, locateReply}, DevService::Every());
+        mService.Script(RequestKind::LocateDownload, DevService::Fault::Reply{status, locateReply},
+                        DevService::Every());
         mLoadResult.reset();
         mPool = std::make_shared<DownloadUrlPool>();
         mPool->OnLoadCompleteEvent = [this](int errNo) { mLoadResult = errNo; };
@@ -67,7 +68,8 @@ TEST_F(DownloadUrlPoolTest, ServesTheDefaultLinkUntilBetterOnesAreLocated)
     EXPECT_EQ(mSpeedLimit, 102400U);
     const DownloadLink link = mPool->GetUrl(1024, -1).value();
     EXPECT_EQ(link.UrlId, 4);
-    EXPECT_THAT(link.Url.toStdString(), testing::MatchesRegex("http://127.0.0.3/f\\?sign=a&logid=[0-9]+&ru=MTAyNC0%3D"));
+    EXPECT_THAT(link.Url.toStdString(),
+                testing::MatchesRegex("http://127.0.0.3/f\\?sign=a&logid=[0-9]+&ru=MTAyNC0%3D"));
     EXPECT_EQ(Platform::HeaderValue(link.Headers, "Host"), "edge.test");
 }
 
