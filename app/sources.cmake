@@ -1,8 +1,12 @@
 kelpanuve_add_app_sources(
+    App.cpp
+    App.h
     AppResources.cpp
     AppResources.h
     AppWindow.cpp
     AppWindow.h
+    BugReport.cpp
+    BugReport.h
     LaunchMessage.h
     LaunchParam.h
     LocalizedStrings.cpp
@@ -15,6 +19,8 @@ kelpanuve_add_app_sources(
     TextCatalog.h
     Texts.h
     Theme.qml
+    UserSession.cpp
+    UserSession.h
     Utility.cpp
     Utility.h
     UtilityNames.cpp

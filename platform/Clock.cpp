@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -22,8 +23,20 @@ public:
 
     void Schedule(std::chrono::milliseconds delay, std::function<void()> action) override
     {
-        QTimer::singleShot(delay, Qt::PreciseTimer, QCoreApplication::instance(), std::move(action));
+        if (!mTimers)
+            mTimers = new QObject(QCoreApplication::instance());
+        auto* timer = new QTimer(mTimers);
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setSingleShot(true);
+        timer->callOnTimeout(timer, &QObject::deleteLater);
+        timer->callOnTimeout(timer, std::move(action));
+        timer->start(delay);
     }
+
+    void DropSchedule() override { delete mTimers; }
+
+private:
+    QPointer<QObject> mTimers;
 };
 
 // Never destroyed: worker threads may log while static objects go away.

@@ -28,6 +28,8 @@ public:
 
     virtual void Schedule(std::chrono::milliseconds delay, std::function<void()> action) = 0;
     virtual QCoro::Task<void> Delay(std::chrono::milliseconds duration);
+    /// Forgets everything scheduled, so that the program can end. Pending delays fail with OperationCancelled.
+    virtual void DropSchedule() = 0;
 
     /// Whole seconds since 1970-01-01 UTC.
     qint64 UnixSeconds() const;

@@ -21,4 +21,6 @@ kelpanuve_add_app_sources(
     RenameFileDialog.cpp
     RenameFileDialog.h
     RenameFileDialog.qml
+    SelectLoginWayDialog.h
+    SelectLoginWayDialog.qml
 )

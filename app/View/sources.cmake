@@ -1,2 +1,5 @@
 kelpanuve_add_app_sources(
+    LoginPage/LoginForm.qml
+    LoginPage/LoginPage.qml
+    LoginPage/LoginTip.qml
 )

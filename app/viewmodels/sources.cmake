@@ -1,4 +1,6 @@
 kelpanuve_add_app_sources(
+    LoginPageViewModel.cpp
+    LoginPageViewModel.h
     MainPageMessages.h
     MainPageUtility.cpp
     MainPageUtility.h

@@ -19,6 +19,7 @@ public:
     SteadyTime SteadyNow() const override;
     void Schedule(std::chrono::milliseconds delay, std::function<void()> action) override;
     QCoro::Task<void> Delay(std::chrono::milliseconds duration) override;
+    void DropSchedule() override { mSchedule.clear(); }
 
     /// Moves the time on, running each timer at its moment and the event loop after it.
     void Advance(std::chrono::milliseconds duration);
@@ -30,9 +31,6 @@ public:
     void HoldDelays(bool hold = true) { mHoldDelays = hold; }
     /// The length of every Delay asked for so far.
     const std::vector<std::chrono::milliseconds>& Delays() const { return mDelays; }
-
-    /// Forgets every timer. Held delays end with OperationCancelled.
-    void DropSchedule() { mSchedule.clear(); }
 
 private:
     std::atomic<WallTime> mOrigin;

@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Testing {
 namespace {
 
+QStringList sExpectedWarnings;
+
 void FailOnWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
 {
-    // The off-screen platform complains of every window operation that it lacks.
-    if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith("This plugin does not support"))
+    const auto matches = [&](const QString& text) { return message.contains(text); };
+    if (type != QtDebugMsg && type != QtInfoMsg && std::ranges::none_of(sExpectedWarnings, matches))
         ADD_FAILURE() << qPrintable(message);
 }
 
@@ -32,8 +36,11 @@ void CollectVisible(const QQuickItem& parent, const QStringList& path, QList<QQu
 
 } // namespace
 
-TestWindow::TestWindow() : mEarlierHandler(qInstallMessageHandler(FailOnWarning)), mWindow(std::in_place)
+TestWindow::TestWindow() : mEarlierHandler(qInstallMessageHandler(FailOnWarning))
 {
+    // The off-screen platform complains of every window operation that it lacks.
+    sExpectedWarnings = {"This plugin does not support"};
+    mWindow.emplace();
     WaitUntil([this] { return Window().isActive(); });
 }
 
@@ -48,6 +55,11 @@ void TestWindow::Resize(int width, int height)
     Window().resize(width, height);
     WaitUntil([&] { return Window().contentItem()->size() == QSizeF(width, height); });
     Window().grabWindow();
+}
+
+void TestWindow::ExpectWarning(const QString& text)
+{
+    sExpectedWarnings << text;
 }
 
 QList<QQuickItem*> TestWindow::FindAll(const QString& name) const

@@ -23,6 +23,8 @@ public:
 
     QQuickWindow& Window() const { return mWindow->Window(); }
     void Resize(int width, int height);
+    /// Lets the warnings that hold this text pass, such as those of an image that the test makes fail.
+    static void ExpectWarning(const QString& text);
 
     /// The visible elements of that name.
     QList<QQuickItem*> FindAll(const QString& name) const;
