@@ -12,13 +12,14 @@ function(kelpanuve_add_library name)
     target_precompile_headers(${name} PRIVATE ${KELPANUVE_STABLE_HEADERS})
 endfunction()
 
-# kelpanuve_add_tests(name SOURCES files... LIBRARIES targets...): one GoogleTest program. One of the libraries
-# brings main().
+# kelpanuve_add_tests(name SOURCES files... LIBRARIES targets... [PROPERTIES of each test...]): one GoogleTest
+# program. One of the libraries or sources brings main().
 function(kelpanuve_add_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;PROPERTIES")
     add_executable(${name} ${arg_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gmock Qt6::Core QCoro6::Coro)
     target_precompile_headers(${name} PRIVATE ${KELPANUVE_STABLE_HEADERS} <gmock/gmock.h>)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT 300 ${arg_PROPERTIES})
 endfunction()

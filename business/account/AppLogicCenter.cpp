@@ -17,6 +17,7 @@
 #include "business/transfer/FileTransfer.h"
 #include "common/log/Logger.h"
 #include "platform/Async.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Format.h"
 #include "platform/Messenger.h"
@@ -118,10 +119,8 @@ QCoro::Task<void> AppLogicCenter::Login()
     Common::Utility::DropAllDownloadFileRandomAccessStreams();
     co_await StartStep(mPersonalSetting->SetUserDirName(mUserDirName));
     co_await StartStep(mFileTransfer->SetUserDirName(mUserDirName));
-    const int session = mSession;
     Publish(ApplicationPreLoginMessage{});
-    if (session != mSession)
-        throw OperationCancelled();
+    co_await StartStep(mFileTransfer->WhenLoaded());
     mReady.Succeed();
 }
 

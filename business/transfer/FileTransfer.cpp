@@ -238,19 +238,37 @@ void FileTransfer::DeleteAllCompleteTask(bool isDownload)
 
 void FileTransfer::OnPreLogin()
 {
-    ++mSession;
+    const int session = ++mSession;
     mSignedIn = true;
+    mLoaded.Restart();
+    std::vector<QCoro::Task<void>> loads;
     for (const bool isDownload : {DOWNLOADS, UPLOADS}) {
         Manager(isDownload).ClearState();
-        Spawn(LoadDbTasksAsync(isDownload));
+        loads.push_back(LoadDbTasksAsync(isDownload));
         Manager(isDownload).EnableDispatchTasks(true);
     }
+    Spawn(AwaitLoads(std::move(loads), session));
+}
+
+QCoro::Task<void> FileTransfer::AwaitLoads(std::vector<QCoro::Task<void>> loads, int session)
+{
+    try {
+        for (QCoro::Task<void>& load : loads)
+            co_await WhileAlive(this, std::move(load));
+    } catch (const std::exception&) {
+        if (IsSessionCurrent(session))
+            mLoaded.Fail(std::current_exception());
+        throw;
+    }
+    if (IsSessionCurrent(session))
+        mLoaded.Succeed();
 }
 
 void FileTransfer::OnPreLogout()
 {
     ++mSession;
     mSignedIn = false;
+    mLoaded.Fail(std::make_exception_ptr(OperationCancelled()));
     // Both sides first: a receiver that hears of one run's end must not be able to start a run on the other side.
     for (const bool isDownload : {DOWNLOADS, UPLOADS})
         Manager(isDownload).EnableDispatchTasks(false);

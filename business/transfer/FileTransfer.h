@@ -1,10 +1,12 @@
 #pragma once
 
+#include "business/Completion.h"
 #include "business/transfer/IFileTransfer.h"
 
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace BusinessLogic::FileTransfer {
 
@@ -20,6 +22,7 @@ public:
     ~FileTransfer() override;
 
     QCoro::Task<void> SetUserDirName(QString userDirName) override;
+    QCoro::Task<void> WhenLoaded() override { return mLoaded.Wait(); }
     void Download(QList<DownloadFileItem> items) override;
     void Upload(QStringList localFiles, QString serverPapaPath) override;
     QCoro::Task<TaskItems> GetTaskItems(bool isDownload, EFileTransTaskType transTaskType, int startIndex,
@@ -42,6 +45,7 @@ private:
     void NetworkAddressChangedEventHandler();
 
     QCoro::Task<void> LoadDbTasksAsync(bool isDownload);
+    QCoro::Task<void> AwaitLoads(std::vector<QCoro::Task<void>> loads, int session);
     template <typename Item>
     QCoro::Task<void> AddInBatches(bool isDownload, QList<Item> items);
 
@@ -54,6 +58,7 @@ private:
     bool mSignedIn = false;
     /// Changes at every sign-in and sign-out, so that work begun in one session can tell that it must not go on.
     int mSession = 0;
+    Completion mLoaded;
 };
 
 } // namespace BusinessLogic::FileTransfer

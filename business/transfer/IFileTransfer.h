@@ -20,6 +20,9 @@ public:
 
     /// Opens the user's task database.
     virtual QCoro::Task<void> SetUserDirName(QString userDirName) = 0;
+    /// Ends when the stored tasks, whose loading ApplicationPreLoginMessage starts, are back in the queues. Fails with
+    /// OperationCancelled after a sign-out.
+    virtual QCoro::Task<void> WhenLoaded() = 0;
 
     /// Both return at once and add the tasks in batches, for as long as the session of the call lasts. Asking again for
     /// a paused or failed transfer resumes it.
