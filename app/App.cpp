@@ -6,6 +6,8 @@
 #include "app/PageType.h"
 #include "app/StatisticLog.h"
 #include "app/UserSession.h"
+#include "app/viewmodels/MainPageUtility.h"
+#include "app/viewmodels/transfer/FileTransferUtility.h"
 #include "business/NuveErrorCodeConstant.h"
 #include "business/account/AccountMessages.h"
 #include "business/account/AppLogicCenterFactory.h"
@@ -65,6 +67,16 @@ void ShowFirstPage()
     }
 }
 
+void FollowLaunchArgument(const QString& argument)
+{
+    const bool showsDownloads = argument == LaunchParam::SHOW_DOWNLOAD_PAGE_PARAM;
+    if (!showsDownloads && argument != LaunchParam::SHOW_UPLOAD_PAGE_PARAM)
+        return;
+    MainPageUtility::SendMainPageTabIndexChange(EMainPageTabIndex::EMAINPAGETAB_FILETRANSFER);
+    FileTransferUtility::SendFileTransTabIndexChange(showsDownloads ? EFileTransTabIndex::EFILETRANSTAB_DOWNLOAD
+                                                                    : EFileTransTabIndex::EFILETRANSTAB_UPLOAD);
+}
+
 void OnLoginEndCallback(const LoginEndMessage& message)
 {
     if (message.ErrorCode != SUCCESS)
@@ -100,9 +112,10 @@ bool IsSessionRefused(int errorCode)
 
 } // namespace
 
-QCoro::Task<void> App::OnLaunched([[maybe_unused]] QString argument)
+QCoro::Task<void> App::OnLaunched(QString argument)
 {
     if (mInit) {
+        FollowLaunchArgument(argument);
         ServiceLocator::Get<RootFrame>()->Activate();
         co_return;
     }
