@@ -1,3 +1,9 @@
 kelpanuve_add_app_sources(
+    FileIconManager.cpp
+    FileIconManager.h
+    FileViewItem.cpp
+    FileViewItem.h
     MainPageEnums.h
+    ModelHelper.cpp
+    ModelHelper.h
 )

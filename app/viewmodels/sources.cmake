@@ -1,4 +1,8 @@
 kelpanuve_add_app_sources(
+    FileBrowseEnums.h
+    FileBrowseMessages.h
+    FileManagerUtility.cpp
+    FileManagerUtility.h
     LoginPageViewModel.cpp
     LoginPageViewModel.h
     MainPageMessages.h
