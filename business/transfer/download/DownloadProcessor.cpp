@@ -6,9 +6,7 @@
 #include "business/transfer/download/DownloadLogTag.h"
 #include "common/log/Logger.h"
 #include "platform/Async.h"
-#include "platform/Connectivity.h"
 #include "platform/Format.h"
-#include "platform/ServiceLocator.h"
 #include "platform/WorkerPool.h"
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
@@ -16,13 +14,10 @@ namespace {
 
 using namespace NuveErrorCodeConstant;
 using namespace Platform;
-using enum DownloadUrlPool::EGetUrlStatus;
-using enum EFileDownloadErrorLevel;
 namespace Logger = CommonLib::Logger;
 
 constexpr std::chrono::milliseconds FILE_META_FIRST_QUERY_INTERVAL(60'000);
 constexpr std::chrono::milliseconds FILE_META_PERIOD_QUERY_INTERVAL(600'000);
-constexpr std::chrono::seconds REQUEST_TIMEOUT(30);
 
 int OpenErrorOf(const std::exception& failure)
 {
@@ -40,9 +35,11 @@ DownloadProcessor::DownloadProcessor(std::weak_ptr<ITaskProcessorExt> taskProces
       mDownloadCmd(cmd),
       mCacheFile(cmd, {.isClaimed = std::bind_front(&DownloadProcessor::IsLocalPathClaimed, this),
                        .claim = std::bind_front(&DownloadProcessor::ClaimLocalPath, this)}),
+      mFetcher(cmd, mWriter, mRateMeasure),
       mMetaWatch(cmd)
 {
-    mWriter.OnPassEndedEvent = std::bind_front(&DownloadProcessor::HoldReadingWhileFull, this);
+    mFetcher.OnErrorEvent = std::bind_front(&DownloadProcessor::OnError, this);
+    mFetcher.OnWrongContentEvent = std::bind_front(&DownloadProcessor::StartOver, this);
     mWriter.OnCheckpointDueEvent = std::bind_front(&DownloadProcessor::SaveCheckpoint, this);
     mWriter.OnWriteFailedEvent = std::bind_front(&DownloadProcessor::OnWriteFailed, this);
 }
@@ -65,7 +62,7 @@ QCoro::Task<void> DownloadProcessor::Run()
     bool inPlace = false;
     try {
         co_await Prepare();
-        co_await Transfer();
+        co_await mFetcher.Fetch();
         co_await ConfirmContent();
         inPlace = co_await OnMoveFile();
     } catch (const std::exception& failure) {
@@ -88,9 +85,8 @@ QCoro::Task<void> DownloadProcessor::Prepare()
         DownloadCheckpoint checkpoint = co_await VerifiedCheckpoint();
         if (IsStopped())
             co_return;
-        mTransSize = checkpoint.ResumePoint();
-        StartTransProgressTimer();
         co_await mWriter.ResumeAt(mCacheFile.Stream(), std::move(checkpoint));
+        StartTransProgressTimer();
     } catch (const std::exception& failure) {
         Logger::E(PROCESSOR_TAG, failure);
         Logger::E(PROCESSOR_TAG, Format("DownlaodProcessor fail papa path = {0}", mDownloadCmd->LocalPath()));
@@ -136,67 +132,8 @@ QCoro::Task<void> DownloadProcessor::ClearCheckpoint()
     return SaveProcessorState();
 }
 
-QCoro::Task<void> DownloadProcessor::Transfer()
-{
-    if (IsStopped() || mTransSize == mDownloadCmd->FileSize())
-        co_return;
-    mUrlPool->OnLoadCompleteEvent = std::bind_front(&DownloadProcessor::OnLoadComplete, this);
-    mUrlPool->OnTotalSpeedLimitSetEvent = std::bind_front(&DownloadProcessor::OnTotalSpeedLimitSet, this);
-    mUrlPool->Init(mDownloadCmd->ServerPath());
-    while (!IsStopped() && mTransSize != mDownloadCmd->FileSize())
-        co_await DownloadData();
-}
-
-QCoro::Task<void> DownloadProcessor::DownloadData()
-{
-    if (!ServiceLocator::Get<IConnectivity>()->IsNetworkUsable())
-        co_return OnError(NETWORK_FAIL);
-    const qint64 rangeLeft = mTransSize;
-    const std::optional<DownloadLink> link = mUrlPool->GetUrl(rangeLeft, -1);
-    if (!link)
-        co_return co_await WaitForLinks();
-
-    mNeedFinalCheckFileMeta |= rangeLeft > 0;
-    const RequestResult result = co_await Request(*link);
-    if (result.ErrorCode != SUCCESS) {
-        Logger::E(PROCESSOR_TAG,
-                  Format("url={0}, left={1}, trans={2}, localValid={3}, error={4} path={5}", WithoutQuery(link->Url),
-                         rangeLeft, mTransSize, mWriter.LocalValidSize(), result.ErrorCode, mDownloadCmd->LocalPath()));
-    }
-    if (result.ErrorLevel == DOWNLOADERROR_FATAL)
-        co_return OnError(result.ErrorCode);
-    mUrlPool->Feedback(link->UrlId, result.ErrorLevel);
-    if (result.ErrorCode == ILLEGAL_SERVER_RESPONSE && mTransSize > rangeLeft)
-        co_await StartOver();
-}
-
-QCoro::Task<void> DownloadProcessor::WaitForLinks()
-{
-    if (mUrlPool->UrlStatus() == URLSTATUS_GETTING) {
-        Logger::D(PROCESSOR_TAG, "mUrlPool.UrlStatus is URLSTATUS_GETTING waitting");
-        co_await mWakeup.Wait();
-        if (mUrlPool->UrlStatus() == URLSTATUS_READY)
-            co_return;
-    }
-    OnError(NETWORK_FAIL);
-}
-
-QCoro::Task<RequestResult> DownloadProcessor::Request(DownloadLink link)
-{
-    DownloadDataChannel& channel = mDownloadDataChannel.emplace();
-    channel.RateLimitBps = mRateLimitBps;
-    channel.OnDataArrivedEvent = std::bind_front(&DownloadProcessor::OnDataArrived, this);
-    channel.Init(mTransSize, mDownloadCmd->FileSize(), link, REQUEST_TIMEOUT, mRateMeasure);
-    HoldReadingWhileFull();
-    const RequestResult result = co_await channel.DoRequest();
-    mDownloadDataChannel.reset();
-    co_return result;
-}
-
-// The reply turned out to be something other than the file, such as a proxy's error page.
 QCoro::Task<void> DownloadProcessor::StartOver()
 {
-    mTransSize = 0;
     mWriter.DiscardQueue();
     co_await mWriter.Drain();
     co_await ClearCheckpoint();
@@ -205,38 +142,6 @@ QCoro::Task<void> DownloadProcessor::StartOver()
     } catch (const FileError& failure) {
         OnWriteFailed(failure);
     }
-}
-
-void DownloadProcessor::OnDataArrived(QByteArray chunk)
-{
-    if (IsStopped())
-        return;
-    mTransSize += chunk.size();
-    mRateMeasure.UpdateRate(chunk.size());
-    mWriter.WriteDiskCacheBuffer(std::move(chunk));
-    HoldReadingWhileFull();
-}
-
-void DownloadProcessor::HoldReadingWhileFull()
-{
-    if (mDownloadDataChannel)
-        mDownloadDataChannel->HoldReading(mWriter.IsFull());
-}
-
-void DownloadProcessor::OnLoadComplete(int errNo)
-{
-    if (errNo != SUCCESS)
-        Logger::E(PROCESSOR_TAG, Format("OnLoadComplete error = {0}", errNo));
-    if (errNo == QOV_FILE_NOTEXIST || errNo == QOV_ILLEGALFILE)
-        OnError(errNo);
-    mWakeup.Notify();
-}
-
-void DownloadProcessor::OnTotalSpeedLimitSet(quint32 bps)
-{
-    mRateLimitBps = bps;
-    if (mDownloadDataChannel)
-        mDownloadDataChannel->RateLimitBps = bps;
 }
 
 QCoro::Task<void> DownloadProcessor::OnQueryFileMetaInvoke()
@@ -253,7 +158,7 @@ QCoro::Task<void> DownloadProcessor::OnQueryFileMetaInvoke()
 
 void DownloadProcessor::StopAskingService()
 {
-    mUrlPool->Close();
+    mFetcher.Stop();
     mQueryMetaTimer.Stop();
     mMetaWatch.Cancel();
 }
@@ -265,7 +170,7 @@ QCoro::Task<void> DownloadProcessor::ConfirmContent()
     co_await mWriter.Drain();
     // A periodic check that is under way may have been answered before the last request, so it is no final check.
     StopAskingService();
-    if (mNeedFinalCheckFileMeta && !IsStopped()) {
+    if (mFetcher.NeedFinalCheckFileMeta() && !IsStopped()) {
         Logger::D(PROCESSOR_TAG, Format(pattern, mDownloadCmd->LocalPath()));
         co_await mWakeup.WaitFor(OnQueryFileMetaInvoke());
     }
@@ -315,8 +220,6 @@ void DownloadProcessor::OnError(int errNo)
         return;
     mErrNo = errNo;
     StopAskingService();
-    if (mDownloadDataChannel)
-        mDownloadDataChannel->Stop();
     mCacheFile.Stop();
     if (LosesCacheFile())
         mWriter.DiscardQueue();

@@ -4,14 +4,12 @@
 #include "business/transfer/commands/DownloadCmd.h"
 #include "business/transfer/download/DownloadCacheFile.h"
 #include "business/transfer/download/DownloadCacheWriter.h"
-#include "business/transfer/download/DownloadDataChannel.h"
-#include "business/transfer/download/DownloadUrlPool.h"
+#include "business/transfer/download/DownloadFetcher.h"
 #include "business/transfer/download/FileMetaWatch.h"
 #include "business/transfer/download/Wakeup.h"
 #include "platform/Timer.h"
 
 #include <memory>
-#include <optional>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 
@@ -29,7 +27,7 @@ public:
 
 private:
     void InternalTerminate(int errorNo) override { OnError(errorNo); }
-    qint64 GetTransmittedSize() const override { return mTransSize; }
+    qint64 GetTransmittedSize() const override { return mFetcher.TransSize(); }
 
     QCoro::Task<void> Run();
 
@@ -38,16 +36,8 @@ private:
     QCoro::Task<bool> MatchesCacheFile(std::shared_ptr<DownloadCheckpoint> checkpoint);
     QCoro::Task<void> SaveCheckpoint();
     QCoro::Task<void> ClearCheckpoint();
-
-    QCoro::Task<void> Transfer();
-    QCoro::Task<void> DownloadData();
-    QCoro::Task<void> WaitForLinks();
-    QCoro::Task<RequestResult> Request(DownloadLink link);
     QCoro::Task<void> StartOver();
-    void OnDataArrived(QByteArray chunk);
-    void HoldReadingWhileFull();
-    void OnLoadComplete(int errNo);
-    void OnTotalSpeedLimitSet(quint32 bps);
+
     QCoro::Task<void> OnQueryFileMetaInvoke();
     void StopAskingService();
 
@@ -62,16 +52,11 @@ private:
     std::shared_ptr<DownloadCmd> mDownloadCmd;
     DownloadCacheFile mCacheFile;
     DownloadCacheWriter mWriter;
-    std::shared_ptr<DownloadUrlPool> mUrlPool = std::make_shared<DownloadUrlPool>();
-    std::optional<DownloadDataChannel> mDownloadDataChannel;
+    DownloadFetcher mFetcher;
     FileMetaWatch mMetaWatch;
     Platform::Timer mQueryMetaTimer;
     Wakeup mWakeup;
 
-    qint64 mTransSize = 0;
-    quint32 mRateLimitBps = 0;
-    /// The file is put together from several replies, between which the cloud file may have changed.
-    bool mNeedFinalCheckFileMeta = false;
     /// The last reply has ended, and the final check has found nothing wrong.
     bool mContentConfirmed = false;
     bool mStarted = false;

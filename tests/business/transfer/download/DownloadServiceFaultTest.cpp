@@ -21,6 +21,9 @@ namespace Fault = DevService::Fault;
 class DownloadServiceFaultTest : public DownloadFixture
 {
 protected:
+    // Earlier tests may have left lines in the logger's queue.
+    DownloadServiceFaultTest() { mEarlierLogSize = LogText().size(); }
+
     /// Which link each download request used: "" for the default one.
     std::vector<std::string> Links()
     {
@@ -36,7 +39,7 @@ protected:
         mService.Script(Kind::LocateDownload, Fault::Reply{.body = nlohmann::json{{"urls", urls}}.dump()});
     }
 
-    static QByteArray LogText()
+    QByteArray LogText() const
     {
         Await(CommonLib::Logger::Commit());
         QByteArray text;
@@ -44,10 +47,12 @@ protected:
             if (const QString path = Platform::PrivateStorage::PathOf(name); QFileInfo::exists(path))
                 text += CommonLib::Utility::Scramble(ReadFile(path));
         }
-        return text;
+        return text.mid(mEarlierLogSize);
     }
 
     void ReplaceCloudFile() { mService.Files().PutFile("/file.bin", RandomBytes(mContent.size(), 2).toStdString()); }
+
+    qsizetype mEarlierLogSize = 0;
 };
 
 TEST_F(DownloadServiceFaultTest, GivesUpAStalledRequestAfterThirtySeconds)
@@ -293,7 +298,7 @@ TEST_F(DownloadServiceFaultTest, NoticesADeletedCloudFileWhileItRuns)
     Start();
     WaitUntil([this] { return mService.StalledCount() == 1; });
     mClock.Advance(60s);
-    WaitUntil([] { return LogText().contains("total=1048576 write=0 continue wait"); });
+    WaitUntil([this] { return LogText().contains("total=1048576 write=0 continue wait"); });
 
     mService.Script(Kind::FileMeta, Fault::Reply{.body = R"({"errno":12,"info":[{"errno":-9}]})"});
     mClock.Advance(599s);
@@ -315,7 +320,8 @@ TEST_F(DownloadServiceFaultTest, APeriodicCheckDoesNotStandInForTheFinalOne)
         mClock.Advance(33s);
         WaitUntil([this] { return QFileInfo(CachePath()).size() == 10'000; });
         mClock.Advance(27s);
-        WaitUntil([&] { return answered ? LogText().contains("continue wait") : mService.StalledCount() == 2; });
+        WaitUntil(
+            [&] { return mService.Count(Kind::FileMeta) == 1 && (!answered || LogText().contains("continue wait")); });
 
         ReplaceCloudFile();
         mClock.Advance(6s);
