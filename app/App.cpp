@@ -133,12 +133,11 @@ QCoro::Task<void> App::OnLaunched(QString argument)
 
 QCoro::Task<void> App::OnSuspending()
 {
-    const auto loginDb = ServiceLocator::Get<ILoginDb>();
-    const auto center = ServiceLocator::Get<IAppLogicCenter>();
-    co_await Logger::Commit();
-    co_await StatisticLog::Commit();
-    co_await center->WhenErased();
-    co_await loginDb->WhenSaved();
+    QCoro::Task<void> writes[] = {Logger::Commit(), StatisticLog::Commit(),
+                                  ServiceLocator::Get<IAppLogicCenter>()->WhenErased(),
+                                  ServiceLocator::Get<ILoginDb>()->WhenSaved()};
+    for (QCoro::Task<void>& write : writes)
+        co_await write;
 }
 
 void App::Initialize()

@@ -4,7 +4,10 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QWindow>
 
 namespace Platform {
@@ -13,6 +16,12 @@ namespace {
 class DesktopFilePicker final : public IFilePicker
 {
 public:
+    DesktopFilePicker()
+    {
+        if (mQtTexts.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&mQtTexts);
+    }
+
     QCoro::Task<QStringList> PickMultipleFiles(QString title) override
     {
         return Show(CreateDialog(title, QFileDialog::ExistingFiles));
@@ -53,6 +62,8 @@ private:
         return chosen.Wait();
     }
 
+    /// The labels of Qt's own dialogs, in the user's language.
+    QTranslator mQtTexts;
     /// Its end cancels a choice that is still open.
     QObject mLifetime;
 };

@@ -42,6 +42,7 @@ FocusScope {
             Layout.fillWidth: true
             placeholderText: Texts.Get("LOGINPAGE_PASSWORD_PALCEHODER")
             echoMode: TextInput.Password
+            passwordCharacter: "•"
             invalid: form.viewModel.PasswordError !== ""
             text: form.viewModel.Password
             onTextChanged: form.viewModel.Password = text
