@@ -11,6 +11,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QTest>
 
 namespace KelpaNuve {
 namespace {
@@ -87,6 +89,41 @@ TEST_F(ContentDialogs, ASecondDialogWaitsItsTurn)
     Await(std::move(firstClosed));
     EXPECT_FALSE(first.IsCanceled());
     EXPECT_TRUE(second.IsCanceled());
+}
+
+TEST_F(ContentDialogs, ThePageBehindGetsNoInputAndThenTheKeyboardBack)
+{
+    QQmlComponent layout(qmlEngine(&mWindow->Window()));
+    layout.setData(R"(import QtQuick
+        Item {
+            property int inputs
+            anchors.fill: parent
+            activeFocusOnTab: true
+            Keys.onPressed: ++inputs
+            TapHandler { onPressedChanged: ++parent.inputs }
+            WheelHandler { onWheel: ++parent.inputs }
+        })",
+                   {});
+    const QVariant frame = QVariant::fromValue(&mWindow->Find("rootFrame"));
+    const std::unique_ptr<QObject> page(layout.createWithInitialProperties({{"parent", frame}, {"focus", true}}));
+
+    DeleteFileDialog dialog;
+    Run(dialog, [this] {
+        QWindow* window = &mWindow->Window();
+        for (const QPoint place : {QPoint(5, 5), QPoint(500, 400)}) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, place);
+            QWheelEvent wheel(place, place, {}, {0, 120}, {}, {}, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(window, &wheel);
+        }
+        for (int stop = 0; stop < 5; ++stop) {
+            mWindow->Press(Qt::Key_Tab);
+            mWindow->Type("x");
+        }
+        mWindow->Click("buttonCancel");
+    });
+    EXPECT_EQ(page->property("inputs").toInt(), 0);
+    mWindow->Type("x");
+    EXPECT_EQ(page->property("inputs").toInt(), 1);
 }
 
 QCoro::Task<void> Ask(QObject* page, bool* wentOn)

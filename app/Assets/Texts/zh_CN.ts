@@ -114,7 +114,7 @@
 <message id="OPENRECYCLEDIALOG_BUTTONCANCEL"><translation>取消</translation></message>
 <message id="OPENRECYCLEDIALOG_BUTTONOK"><translation>打开</translation></message>
 <message id="OPENRECYCLEDIALOG_CHECKBOXNOLONGERPROMPT"><translation>不再提示</translation></message>
-<message id="OPENRECYCLEDIALOG_TEXTBLOCKTIP"><translation>回收站将在浏览器中打开，你可以在那里还原已删除的内容。</translation></message>
+<message id="OPENRECYCLEDIALOG_TEXTBLOCKTIP"><translation>回收站将在浏览器中打开，可在其中还原已删除的内容。</translation></message>
 <message id="OPENRECYCLEDIALOG_TITLE"><translation>打开回收站</translation></message>
 <message id="RENAMEDIALOG_PLACEHOLDER_DIRNAME"><translation>文件夹名称</translation></message>
 <message id="RENAMEDIALOG_PLACEHOLDER_FILENAME"><translation>文件名</translation></message>
