@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppWindow.h"
 #include "app/BugReport.h"
+#include "app/LaunchParam.h"
 #include "common/log/Logger.h"
 #include "platform/Async.h"
 #include "platform/Clock.h"
@@ -17,6 +18,9 @@
 #include "platform/window/FilePicker.h"
 #include "platform/window/Launcher.h"
 #include "platform/window/RootFrame.h"
+#include "platform/window/TileTrayIcon.h"
+#include "platform/window/TileUpdater.h"
+#include "platform/window/ToastNotifier.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -46,6 +50,8 @@ void RegisterDesktopServices()
     ServiceLocator::Register<DialogQueue>(std::make_shared<DialogQueue>());
     ServiceLocator::Register<ILauncher>(CreateDesktopLauncher());
     ServiceLocator::Register<IFilePicker>(CreateDesktopFilePicker());
+    ServiceLocator::Register<ToastNotifier>(std::make_shared<ToastNotifier>());
+    ServiceLocator::Register<TileUpdater>(std::make_shared<TileUpdater>());
 }
 
 void ProcessEventsUntil(const std::function<bool()>& isDone)
@@ -70,6 +76,12 @@ void RunApp(const SingleInstance& instance, const QString& argument)
     App app;
     Spawn(app.OnLaunched(argument));
     const AppWindow window;
+
+    TileTrayIcon trayIcon(window.Window(), ServiceLocator::Get<TileUpdater>());
+    QObject::connect(&window.Window(), &QQuickWindow::frameSwapped, &trayIcon, &TileTrayIcon::Show,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QObject::connect(&trayIcon, &TileTrayIcon::activated, &app,
+                     [&app] { Spawn(app.OnLaunched(LaunchParam::START_SCREEN_PARAM)); });
 
     const auto server = instance.Listen([&app](const QString& handedOver) { Spawn(app.OnLaunched(handedOver)); });
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {

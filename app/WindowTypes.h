@@ -3,6 +3,7 @@
 
 #include "platform/window/ContentDialog.h"
 #include "platform/window/DialogQueue.h"
+#include "platform/window/InWindowToasts.h"
 #include "platform/window/RelayCommand.h"
 #include "platform/window/RootFrame.h"
 #include "platform/window/Visibility.h"
@@ -30,6 +31,14 @@ struct DialogQueueType
     Q_GADGET
     QML_FOREIGN(Platform::DialogQueue)
     QML_NAMED_ELEMENT(DialogQueue)
+    QML_UNCREATABLE("")
+};
+
+struct InWindowToastsType
+{
+    Q_GADGET
+    QML_FOREIGN(Platform::InWindowToasts)
+    QML_NAMED_ELEMENT(InWindowToasts)
     QML_UNCREATABLE("")
 };
 

@@ -9,6 +9,8 @@ kelpanuve_add_app_sources(
     BugReport.h
     LaunchMessage.h
     LaunchParam.h
+    LiveTileManager.cpp
+    LiveTileManager.h
     LocalizedStrings.cpp
     LocalizedStrings.h
     MainWindow.qml
@@ -19,6 +21,8 @@ kelpanuve_add_app_sources(
     TextCatalog.h
     Texts.h
     Theme.qml
+    ToastManager.cpp
+    ToastManager.h
     UserSession.cpp
     UserSession.h
     Utility.cpp

@@ -16,6 +16,7 @@ class Completion
 public:
     QCoro::Task<void> Wait();
     bool IsPending() const { return mPending; }
+    bool HasSucceeded() const { return !mPending && !mFailure; }
 
     void Succeed() { Settle(nullptr); }
     void Fail(std::exception_ptr failure) { Settle(std::move(failure)); }

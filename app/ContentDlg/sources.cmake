@@ -23,4 +23,8 @@ kelpanuve_add_app_sources(
     RenameFileDialog.qml
     SelectLoginWayDialog.h
     SelectLoginWayDialog.qml
+    SettingAccountPanel.qml
+    SettingDialog.cpp
+    SettingDialog.h
+    SettingDialog.qml
 )

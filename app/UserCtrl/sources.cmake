@@ -2,6 +2,7 @@ kelpanuve_add_app_sources(
     BaseButton.qml
     Card.qml
     Divider.qml
+    ElidedLabel.qml
     FocusRing.qml
     Icon.qml
     IconButton.qml

@@ -2,4 +2,10 @@ kelpanuve_add_app_sources(
     LoginPage/LoginForm.qml
     LoginPage/LoginPage.qml
     LoginPage/LoginTip.qml
+    MainPage/LeftSideBar/LeftSideBar.qml
+    MainPage/LeftSideBar/SideBarTab.qml
+    MainPage/LeftSideBar/SideBarTabs.qml
+    MainPage/MainPage.qml
+    MainPage/OperationPanel.qml
+    MainPage/ToastStack.qml
 )

@@ -3,7 +3,10 @@ kelpanuve_add_app_sources(
     FileIconManager.h
     FileViewItem.cpp
     FileViewItem.h
+    MainPageConverters.h
     MainPageEnums.h
     ModelHelper.cpp
     ModelHelper.h
+    UserSummary.cpp
+    UserSummary.h
 )

@@ -3,10 +3,16 @@ kelpanuve_add_app_sources(
     FileBrowseMessages.h
     FileManagerUtility.cpp
     FileManagerUtility.h
+    LeftSideBarViewModel.cpp
+    LeftSideBarViewModel.h
     LoginPageViewModel.cpp
     LoginPageViewModel.h
     MainPageMessages.h
     MainPageUtility.cpp
     MainPageUtility.h
+    MainPageViewModel.cpp
+    MainPageViewModel.h
+    SettingDialogViewModel.cpp
+    SettingDialogViewModel.h
 )
 include(${CMAKE_CURRENT_LIST_DIR}/transfer/sources.cmake)

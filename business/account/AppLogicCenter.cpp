@@ -180,6 +180,7 @@ void AppLogicCenter::ResetInternalState()
     mUk = 0;
     mMembershipLevel = EMembershipLevel::EMEMBERSHIPLEVEL_NOT_VIP;
     mAvatarUrl.clear();
+    mNewerVersion.reset();
     mLastReportUserTime = 0;
 }
 
@@ -243,9 +244,10 @@ QCoro::Task<void> AppLogicCenter::RefreshUserHead()
 QCoro::Task<void> AppLogicCenter::GetLatestVersionInfo()
 {
     const auto latest = co_await Ask(&GetLatestVersionProcessor::GetLatestVersion, AppConfig::GetLatestVersionUrl());
-    if (latest && latest->IsUpdateFor(AppConfig::AppVersion()))
-        Publish(
-            GetLatestVersionMessage{.Version = latest->version, .VersionDetail = latest->detail, .Url = latest->url});
+    if (!latest || !latest->IsUpdateFor(AppConfig::AppVersion()))
+        co_return;
+    mNewerVersion = {.Version = latest->version, .VersionDetail = latest->detail, .Url = latest->url};
+    Publish(*mNewerVersion);
 }
 
 QCoro::Task<void> AppLogicCenter::ReportUser()

@@ -28,7 +28,9 @@ public:
     void Logout() override;
     QCoro::Task<void> SetUserDirName(QString userDirName) override;
     QCoro::Task<void> WhenReady() override { return mReady.Wait(); }
+    bool IsReady() const override { return mReady.HasSucceeded(); }
     QCoro::Task<void> WhenErased() override { return mErased.Wait(); }
+    std::optional<GetLatestVersionMessage> NewerVersion() const override { return mNewerVersion; }
 
     QCoro::Task<void> RefreshUserSpaceInfo() override;
     qint64 UserSpaceTotalSize() const override { return mTotalSpace; }
@@ -68,6 +70,7 @@ private:
     qint64 mUsedSpace = UNKNOWN_SIZE;
     qint64 mUk = 0;
     QString mAvatarUrl;
+    std::optional<GetLatestVersionMessage> mNewerVersion;
     EMembershipLevel mMembershipLevel = EMembershipLevel::EMEMBERSHIPLEVEL_NOT_VIP;
     Platform::Timer mDailyReportTimer;
     qint64 mLastReportDeviceTime = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "business/account/AccountMessages.h"
 #include "business/account/IDailyReport.h"
 #include "business/account/IMyself.h"
 #include "business/files/IBrowseEngine.h"
@@ -7,6 +8,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+
+#include <optional>
 
 namespace BusinessLogic::FileTransfer {
 class IFileTransfer;
@@ -35,8 +38,13 @@ public:
     /// SetUserDirName on. Fails with Platform::OperationCancelled when there is no session or it ends first, and with
     /// the cause when the folder or a database cannot be opened.
     virtual QCoro::Task<void> WhenReady() = 0;
+    /// Whether WhenReady has ended well for the present session.
+    virtual bool IsReady() const = 0;
     /// Ends when the erasing that Logout began is over, so that the process may end.
     virtual QCoro::Task<void> WhenErased() = 0;
+
+    /// What this session has announced of a newer version, for a receiver that subscribes too late.
+    virtual std::optional<GetLatestVersionMessage> NewerVersion() const = 0;
 };
 
 } // namespace BusinessLogic::AppLogicCenter

@@ -51,6 +51,7 @@
 <message id="LOGINWAYSELECTDLG_USERNAME_WAY"><translation>It’s my user name</translation></message>
 
 <!-- Side bar -->
+<message id="MAINPAGE_SIGNING_OUT"><translation>Signing out…</translation></message>
 <message id="SIDEBAR_FILES"><translation>Files</translation></message>
 <message id="SIDEBAR_RECYCLE_BIN"><translation>Recycle bin</translation></message>
 <message id="SIDEBAR_SECTIONS"><translation>Sections</translation></message>

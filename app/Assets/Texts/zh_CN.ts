@@ -51,6 +51,7 @@
 <message id="LOGINWAYSELECTDLG_USERNAME_WAY"><translation>这是我的用户名</translation></message>
 
 <!-- Side bar -->
+<message id="MAINPAGE_SIGNING_OUT"><translation>正在退出登录…</translation></message>
 <message id="SIDEBAR_FILES"><translation>文件</translation></message>
 <message id="SIDEBAR_RECYCLE_BIN"><translation>回收站</translation></message>
 <message id="SIDEBAR_SECTIONS"><translation>导航</translation></message>

@@ -5,6 +5,8 @@
 #include "platform/window/FilePicker.h"
 #include "platform/window/Launcher.h"
 #include "platform/window/RootFrame.h"
+#include "platform/window/TileUpdater.h"
+#include "platform/window/ToastNotifier.h"
 #include "tests/support/Waiting.h"
 
 #include <QStringList>
@@ -59,6 +61,8 @@ protected:
         ServiceLocator::Register<DialogQueue>(std::make_shared<DialogQueue>());
         ServiceLocator::Register<ILauncher>(mLauncher);
         ServiceLocator::Register<IFilePicker>(mPicker);
+        ServiceLocator::Register<ToastNotifier>(std::make_shared<ToastNotifier>());
+        ServiceLocator::Register<TileUpdater>(std::make_shared<TileUpdater>());
     }
 
     /// Null while no dialog is open.

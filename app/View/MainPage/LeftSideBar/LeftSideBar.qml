@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import KelpaNuve
+
+// The logo and the two tabs at the top, the recycle bin and the settings at the bottom.
+Rectangle {
+    id: bar
+
+    readonly property LeftSideBarViewModel viewModel: LeftSideBarViewModel {}
+
+    component BarButton: IconButton {
+        Layout.alignment: Qt.AlignHCenter
+        implicitWidth: 44
+        implicitHeight: 44
+    }
+
+    color: Theme.ground
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.bottomMargin: Theme.spaceMedium
+        spacing: Theme.spaceTiny
+
+        PackageImage {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: Theme.toolBarHeight
+            Layout.preferredWidth: 36
+            address: "/Assets/Images/MainPage/LeftSideBar/Logo.png"
+        }
+
+        SideBarTabs {
+            objectName: "listBoxPageSelection"
+            Layout.alignment: Qt.AlignHCenter
+            viewModel: bar.viewModel
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
+
+        BarButton {
+            objectName: "buttonRecycle"
+            iconName: "recycle-bin"
+            text: Texts.Get("SIDEBAR_RECYCLE_BIN")
+            onClicked: bar.viewModel.RecycleCommand.Execute()
+        }
+
+        BarButton {
+            objectName: "buttonSetting"
+            iconName: "settings"
+            text: Texts.Get("SIDEBAR_SETTINGS")
+            onClicked: bar.viewModel.SettingCommand.Execute()
+        }
+    }
+
+    Divider {
+        anchors.right: parent.right
+        height: parent.height
+    }
+}
