@@ -51,7 +51,7 @@ TEST_F(DownloadTaskTest, ResumesFromTheCheckpointOfAKilledProcess)
     QDir().mkpath(Platform::PrivateStorage::PathOf(UserDirName()));
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(DOWNLOAD_CHILD,
+    child.start(TRANSFER_CHILD,
                 {QString::fromStdString(mService.DeploymentPath()), mAccount.Vtrax, UserDirName(), mCmd->ServerPath(),
                  mCmd->LocalPath(), QString::number(mCmd->FileSize()), mCmd->Md5()});
     // No write pass is that long, and the next one starts only when the checkpoint has been stored.

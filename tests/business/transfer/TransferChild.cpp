@@ -1,10 +1,12 @@
-// A process that does nothing but one download, for a test to kill. It exits with 0 when the download completes.
-// Arguments: deployment file, session cookie, user folder, cloud path, local path, size, MD5.
+// A process that does nothing but one transfer, for a test to kill. It exits with 0 when the transfer completes.
+// Arguments: deployment file, session cookie, user folder, and then for a download its cloud path, local path, size and
+// MD5, or for an upload its cloud folder and local path.
 
 #include "business/account/AccountMessages.h"
+#include "business/account/AppLogicCenterFactory.h"
 #include "business/config/AppConfig.h"
-#include "business/transfer/FileTransfer.h"
 #include "business/transfer/FileTransferMessages.h"
+#include "business/transfer/IFileTransfer.h"
 #include "common/http/IHttpEngine.h"
 #include "platform/Connectivity.h"
 #include "platform/Deployment.h"
@@ -33,11 +35,17 @@ int main(int argc, char** argv)
     ServiceLocator::Get<IHttpEngine>()->SetGlobalCookie(
         {.name = "VTRAX", .value = arguments.at(2), .domain = Deployment::Current().cookieDomain, .path = "/"});
 
-    FileTransfer::FileTransfer engine;
+    const auto hub = AppLogicCenter::AppLogicCenterFactory::CreateAppLogicCenter();
+    ServiceLocator::Register<AppLogicCenter::IAppLogicCenter>(hub);
+    FileTransfer::IFileTransfer& engine = hub->FileTransfer();
+    QObject receiver;
     Subscribe<FileTransfer::FileTransferTaskCmdEndMessage>(
-        &engine, [](const auto& end) { std::_Exit(end.TaskCmd->LastError() == 0 ? EXIT_SUCCESS : EXIT_FAILURE); });
+        &receiver, [](const auto& end) { std::_Exit(end.TaskCmd->LastError() == 0 ? EXIT_SUCCESS : EXIT_FAILURE); });
     Testing::Await(engine.SetUserDirName(arguments.at(3)));
     Publish(AppLogicCenter::ApplicationPreLoginMessage{});
-    engine.Download({{arguments.at(4), arguments.at(5), arguments.at(6).toLongLong(), arguments.at(7)}});
+    if (arguments.size() == 6)
+        engine.Upload({arguments.at(5)}, arguments.at(4));
+    else
+        engine.Download({{arguments.at(4), arguments.at(5), arguments.at(6).toLongLong(), arguments.at(7)}});
     return QCoreApplication::exec();
 }

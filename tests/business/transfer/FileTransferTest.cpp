@@ -1,0 +1,222 @@
+// The whole engine against the local service: adding, restarting, signing out, and who owns a temporary file.
+
+#include "business/account/AccountMessages.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
+#include "tests/support/TransferFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace BusinessLogic::FileTransfer {
+namespace {
+
+using namespace DevService;
+using namespace Platform;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum EFileTransTaskType;
+
+class FileTransferTest : public TransferFixture
+{
+protected:
+    static constexpr qint64 PART_SIZE = 100'000;
+
+    QList<DownloadFileItem> ManyItems(int count) const
+    {
+        QList<DownloadFileItem> items;
+        for (int number = 0; number < count; ++number)
+            items.append({Format("/{0}", number), PathOf(Format("downloads/{0}", number)), 1, "md5"});
+        return items;
+    }
+
+    /// Adds the download and pauses it with the first part of its bytes in the temporary file.
+    Task DownloadPart(const DownloadFileItem& item)
+    {
+        mService.Script(RequestKind::Download, Fault::Stall{PART_SIZE});
+        const Task task = AddDownload(item);
+        WaitUntil([&] { return QFileInfo(TemporaryPathOf(task->LocalPath())).size() == PART_SIZE; });
+        Transfer().PauseTasks(DOWNLOADS, {task->Id()});
+        EXPECT_EQ(NextEnd().code, 1000001);
+        return task;
+    }
+
+    /// Adds the download as a paused task that has never run.
+    Task AddPaused(const DownloadFileItem& item)
+    {
+        SetNetworkUsable(false);
+        const Task task = AddDownload(item);
+        Transfer().PauseTasks(DOWNLOADS, {task->Id()});
+        SetNetworkUsable(true);
+        return task;
+    }
+
+    QStringList DownloadFolder() const { return QDir(PathOf("downloads")).entryList(QDir::Files, QDir::Name); }
+    std::string LastRange() const { return mService.Requests(RequestKind::Download).back().Header("range"); }
+
+    const QByteArray mFirst = RandomBytes(300'000, 1);
+    const QByteArray mSecond = RandomBytes(300'000, 2);
+};
+
+TEST_F(FileTransferTest, AddsInBatchesOfFiftyAndSkipsRepeats)
+{
+    SetNetworkUsable(false);
+    QList<int> counts;
+    QObject receiver;
+    Subscribe<FileTransferTaskCmdBatchChangedMessage>(
+        &receiver, [&] { counts << Transfer().GetTaskCount(DOWNLOADS).waittingCount; });
+
+    QList<DownloadFileItem> items = ManyItems(120);
+    items[1] = items[0];
+    items[119] = items[0];
+    Transfer().Download(items);
+    WaitUntil([] { return SpawnedOperationCount() == 0; });
+
+    EXPECT_THAT(counts, ElementsAre(49, 99, 118));
+    EXPECT_THAT(QueryTaskDatabase("SELECT id FROM transfer_task WHERE status = 1"), ElementsAre("2", "120"));
+    EXPECT_EQ(Await(Transfer().GetTaskItems(DOWNLOADS, eFileTransTaskWaiting, 100, 50)).first()->ServerPath(), "/101");
+    EXPECT_THROW(Await(Transfer().GetTaskItems(DOWNLOADS, eFileTransTaskDeleted, 0, 1)), InvalidOperation);
+    EXPECT_THROW(Transfer().Upload({"/a"}, ""), std::invalid_argument);
+}
+
+TEST_F(FileTransferTest, ListsAndDeletesCompletedTasksByDirection)
+{
+    const Task first = AddDownload(PutCloudFile("/a", mFirst));
+    AddDownload(PutCloudFile("/b", mSecond));
+    AddUpload(PutLocalFile("c", "c"));
+    WaitUntilIdle();
+
+    const QList<Task> completed = Tasks(DOWNLOADS, eFileTransTaskCompleted);
+    ASSERT_EQ(completed.size(), 2);
+    EXPECT_EQ(completed[0]->LocalPath(), PathOf("downloads/a"));
+    EXPECT_EQ(completed[0]->TransSize(), mFirst.size());
+    EXPECT_EQ(completed[0]->Addtional().value("completeTime"), mClock.LocalTicks());
+
+    Transfer().DeleteCompleteTasks(DOWNLOADS, {first->Id()});
+    EXPECT_EQ(Await(Transfer().GetCompleteTaskCount(DOWNLOADS)), 1);
+    Transfer().DeleteAllCompleteTask(DOWNLOADS);
+    EXPECT_THAT(QueryTaskDatabase("SELECT server_path, type FROM transfer_task"), ElementsAre("/c|2"));
+    EXPECT_THAT(DownloadFolder(), ElementsAre("a", "b"));
+}
+
+TEST_F(FileTransferTest, ARestartResumesWhatRanOrLackedANetworkAndLeavesTheRest)
+{
+    AddUpload(PathOf("missing"));
+    EXPECT_EQ(NextEnd().code, 1000025);
+    mService.Script(RequestKind::Precreate, Fault::CutRequest{}, Next(3));
+    AddUpload(PutLocalFile("offline", mSecond));
+    EXPECT_EQ(NextEnd().code, 99999);
+    mService.Script(RequestKind::Download, Fault::Stall{PART_SIZE});
+    const Task running = AddDownload(PutCloudFile("/running", mFirst));
+    AddDownload(PutCloudFile("/waiting", mFirst));
+    Transfer().PauseTasks(DOWNLOADS, {AddDownload(PutCloudFile("/paused", mFirst))->Id()});
+    WaitUntil([&] { return mService.StalledCount() == 1; });
+
+    Restart();
+    WaitUntilIdle();
+    EXPECT_THAT(QueryTaskDatabase("SELECT server_path, status, error_code FROM transfer_task ORDER BY id"),
+                ElementsAre("/missing|5|1000025", "/offline|6|0", "/running|6|0", "/waiting|6|0", "/paused|4|0"));
+    EXPECT_EQ(ReadFile(running->LocalPath()), mFirst);
+    EXPECT_EQ(ReadCloudFile("/offline"), mSecond);
+    EXPECT_EQ(Transfer().GetTaskCount(DOWNLOADS), (TaskCount{0, 0, 1, 0}));
+    EXPECT_EQ(Transfer().GetTaskCount(UPLOADS), (TaskCount{0, 0, 0, 1}));
+}
+
+TEST_F(FileTransferTest, ADownloadAskedForWhileTheStoredTasksLoadResumesItsOldTask)
+{
+    const DownloadFileItem item = PutCloudFile("/a", mFirst);
+    const qint64 id = DownloadPart(item)->Id();
+    QObject receiver;
+    Subscribe<AppLogicCenter::ApplicationPreLoginMessage>(&receiver, [&] { Transfer().Download({item}); });
+    Publish(AppLogicCenter::ApplicationPreLoginMessage{});
+
+    EXPECT_EQ(NextEnd().task->Id(), id);
+    EXPECT_THAT(LastRange(), testing::StartsWith("bytes=100000-"));
+    EXPECT_THAT(QueryTaskDatabase("SELECT status FROM transfer_task WHERE status > 1"), ElementsAre("6"));
+}
+
+TEST_F(FileTransferTest, NothingOfAUserGoesOnAfterTheSignOut)
+{
+    mService.Script(RequestKind::Download, Fault::Stall{PART_SIZE});
+    mService.Script(RequestKind::UploadBlock, Fault::Stall{});
+    AddDownload(PutCloudFile("/a", mFirst));
+    AddUpload(PutLocalFile("b", mSecond));
+    WaitUntil([&] { return mService.StalledCount() == 2; });
+
+    const MessageLog<FileTransferTaskCmdStartMessage> starts;
+    Transfer().Download(ManyItems(5000));
+    Transfer().Upload({PutLocalFile("c", "c")}, "/");
+    SignOut();
+    Transfer().Download(ManyItems(1));
+    SetNetworkUsable(true);
+    mService.AddAccount({.name = "next", .password = DEMO_PASSWORD});
+    SignIn("next");
+    WaitUntilIdle();
+
+    ASSERT_EQ(mEnds.size(), 2);
+    EXPECT_EQ(mEnds[0].code, 1000002);
+    EXPECT_EQ(mEnds[1].code, 1000002);
+    EXPECT_THAT(starts, IsEmpty());
+    EXPECT_THAT(QueryTaskDatabase("SELECT id FROM transfer_task UNION SELECT id FROM downloading_task_state"),
+                IsEmpty());
+    EXPECT_EQ(mService.Count(RequestKind::Commit), 0);
+
+    SignOut();
+    SignIn();
+    EXPECT_THAT(QueryTaskDatabase("SELECT id FROM transfer_task"), IsEmpty());
+}
+
+TEST_F(FileTransferTest, DeletingATaskThatNeverRanSparesTheTemporaryFileOfItsNamesake)
+{
+    const Task older = DownloadPart(PutCloudFile("/a/X", mFirst));
+    const Task younger = AddPaused(PutCloudFile("/b/X", mSecond));
+    Restart();
+    WaitUntilIdle();
+
+    Transfer().DeleteIncompleteTasks(DOWNLOADS, {younger->Id()});
+    WaitUntilIdle();
+    EXPECT_THAT(DownloadFolder(), ElementsAre("X.kelpanuveapp.downloading"));
+    Transfer().DeleteIncompleteTasks(DOWNLOADS, {older->Id()});
+    WaitUntilIdle();
+    EXPECT_THAT(DownloadFolder(), IsEmpty());
+}
+
+TEST_F(FileTransferTest, AYoungerTaskThatRunsFirstTakesTheNextNameAndKeepsItAfterARestart)
+{
+    const Task older = AddPaused(PutCloudFile("/a/x", mFirst));
+    AddPaused(PutCloudFile("/c/x(1)", mFirst));
+    const Task younger = DownloadPart(PutCloudFile("/b/x", mSecond));
+    Restart();
+    WaitUntilIdle();
+
+    Transfer().DeleteIncompleteTasks(DOWNLOADS, {older->Id()});
+    EXPECT_EQ(RunAgain(DOWNLOADS, younger->Id()), 0);
+    EXPECT_THAT(LastRange(), testing::StartsWith("bytes=100000-"));
+    EXPECT_THAT(DownloadFolder(), ElementsAre("x(2)"));
+    EXPECT_EQ(ReadFile(PathOf("downloads/x(2)")), mSecond);
+}
+
+TEST_F(FileTransferTest, ATaskThatInheritsANameIsNotHitByTheCleanUpOfItsPredecessor)
+{
+    const Task older = DownloadPart(PutCloudFile("/a/x", mFirst));
+    const Task younger = AddPaused(PutCloudFile("/b/x", mSecond));
+    // A long clean-up, in which the shared name comes last.
+    SetNetworkUsable(false);
+    Transfer().Download(ManyItems(2000));
+    WaitUntil([] { return SpawnedOperationCount() == 0; });
+    QList<qint64> doomed;
+    for (const Task& task : Tasks(DOWNLOADS, eFileTransTaskWaiting)) {
+        WriteFile(TemporaryPathOf(task->LocalPath()), "part");
+        doomed.append(task->Id());
+    }
+
+    Transfer().DeleteIncompleteTasks(DOWNLOADS, doomed << older->Id());
+    SetNetworkUsable(true);
+    EXPECT_EQ(RunAgain(DOWNLOADS, younger->Id()), 0);
+    EXPECT_THAT(DownloadFolder(), ElementsAre("x"));
+    EXPECT_EQ(ReadFile(PathOf("downloads/x")), mSecond);
+}
+
+} // namespace
+} // namespace BusinessLogic::FileTransfer

@@ -1,0 +1,233 @@
+#include "platform/File.h"
+#include "platform/FileSystem.h"
+#include "tests/business/transfer/UploadFixture.h"
+#include "tests/support/RawServer.h"
+
+#include <QUrl>
+
+#include <filesystem>
+
+namespace BusinessLogic::FileTransfer {
+namespace {
+
+using namespace DevService;
+using namespace Platform;
+using namespace Testing;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class UploadFaultTest : public UploadFixture
+{
+protected:
+    /// Writes over the beginning of the source's last block. The new modification time is the old one plus `later`.
+    void ChangeSource(std::chrono::seconds later)
+    {
+        const std::string path = mPath.toStdString();
+        const auto modified = std::filesystem::last_write_time(path);
+        mContent.replace(2 * BLOCK, 7, "changed");
+        File(mPath, File::Mode::ReadWrite).WriteAt(2 * BLOCK, "changed");
+        std::filesystem::last_write_time(path, modified + later);
+    }
+
+    void ExpectReadFailureThenWholeUpload()
+    {
+        mService.ReleaseStalls();
+        EXPECT_EQ(NextEnd().code, 1000012);
+        EXPECT_EQ(mService.Count(Kind::Commit), 0);
+        ASSERT_EQ(RunAgain(UPLOADS, mTask->Id()), 0);
+        EXPECT_EQ(Uploaded(), mContent);
+    }
+};
+
+TEST_F(UploadFaultTest, ABlockThatIsNotPlainlyAcceptedIsSentAgainBeforeTheNext)
+{
+    const Fault::Any faults[] = {
+        Fault::CutRequest{100'000},
+        Fault::CutReply{},
+        Fault::StorageError(400, 31068),
+        Fault::Reply{500, R"({"error_msg":"no number"})"},
+        Fault::Reply{500, R"({"error_code":0})"},
+        Fault::Reply{502, ""},
+        Fault::Reply{302, "{}", {{"Location", "/elsewhere"}}},
+        Fault::Reply{200, "<html>"},
+        Fault::Reply{200, R"({"error_code":31068})"},
+    };
+    for (const Fault::Any& fault : faults)
+        mService.Script(Kind::UploadBlock, fault);
+
+    ASSERT_EQ(Upload(BLOCK + 1), 0);
+    EXPECT_THAT(Posted(), ElementsAre("0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"));
+    EXPECT_EQ(Uploaded(), mContent);
+}
+
+TEST_F(UploadFaultTest, APostIsGivenUpAfterThirtySilentSeconds)
+{
+    StallInSecondBlock();
+    mClock.Advance(30s);
+    EXPECT_THAT(Posted(), ElementsAre("0", "1"));
+    mClock.Advance(3s);
+    ASSERT_EQ(NextEnd().code, 0);
+    EXPECT_THAT(Posted(), ElementsAre("0", "1", "1", "2"));
+    EXPECT_EQ(Uploaded(), mContent);
+}
+
+TEST_F(UploadFaultTest, EachServerGetsTenTriesAndThenTheTaskWaitsForTheNetwork)
+{
+    RawServer broken;
+    broken.onRequest = [](const RawServer::Request& request) { request.Reply("{}", 500); };
+    const std::string realServer = "127.0.0.1:" + std::to_string(mService.Port());
+    AlterReply(Kind::LocateUpload, "server", {QUrl(broken.Url()).authority().toStdString(), realServer});
+    Restart();
+    WaitUntilIdle();
+
+    mService.Script(Kind::UploadBlock, Fault::StorageError(500, 31021), Next(10));
+    EXPECT_EQ(Upload(1000), 99999);
+    EXPECT_EQ(broken.Count(), 10U);
+    EXPECT_EQ(mService.Count(Kind::UploadBlock), 10);
+    EXPECT_THAT(broken.Received(0).head.toStdString(), testing::HasSubstr("\r\nHost: " + realServer + "\r\n"));
+
+    SetNetworkUsable(true);
+    EXPECT_EQ(NextEnd().code, 0);
+    EXPECT_EQ(Uploaded(), mContent);
+}
+
+TEST_F(UploadFaultTest, LosingTheNetworkEndsTheRunAfterItsBlockAndRegainingItResumes)
+{
+    StallInSecondBlock();
+    SetNetworkUsable(false);
+    mService.ReleaseStalls();
+    EXPECT_EQ(NextEnd().code, 99999);
+    SetNetworkUsable(true);
+    EXPECT_EQ(NextEnd().code, 0);
+    EXPECT_THAT(Posted(), ElementsAre("0", "1", "2"));
+    EXPECT_EQ(Uploaded(), mContent);
+}
+
+TEST_F(UploadFaultTest, RefusalsOfTheServiceEndInTheirNumbers)
+{
+    const struct
+    {
+        Kind kind;
+        int errNo, times, code;
+    } cases[] = {
+        {Kind::RapidUpload, -7, 1, -7}, {Kind::RapidUpload, -10, 1, -10}, {Kind::RapidUpload, -8, 1, 0},
+        {Kind::RapidUpload, 406, 3, 0}, {Kind::Precreate, -10, 1, -10},   {Kind::Precreate, 4, 3, 4},
+        {Kind::Commit, 412, 1, 412},    {Kind::Commit, 406, 2, 0},
+    };
+    for (int number = 0; const auto& refusal : cases) {
+        SCOPED_TRACE(++number);
+        mService.Script(refusal.kind, Fault::ErrNo(refusal.errNo), Next(refusal.times));
+        EXPECT_EQ(Upload(600 * KIB, QString::number(number)), refusal.code);
+        EXPECT_EQ(mService.Files().Find(mTask->ServerPath().toStdString()).has_value(), refusal.code == 0);
+        EXPECT_EQ(mTask->Addtional().contains("fileMeta"), refusal.code == 0);
+    }
+}
+
+TEST_F(UploadFaultTest, BlocksThatCannotBeSentMakeTheReplyMalformed)
+{
+    const std::pair<std::string, nlohmann::json> changes[] = {
+        {"block_list", {0, 1}}, {"block_list", {-1, 0}}, {"uploadid", ""}};
+    for (int number = 0; const auto& [member, value] : changes) {
+        AlterReply(Kind::Precreate, member, value);
+        EXPECT_EQ(Upload(1000, QString::number(++number)), 99998);
+        EXPECT_THAT(Posted(), IsEmpty());
+    }
+}
+
+TEST_F(UploadFaultTest, AFileLargerThanTheFreeSpaceIsRefusedWithoutARequest)
+{
+    mService.ChangeAccount(DEMO_ACCOUNT, [](Account& account) { account.quota = 1000; });
+    Await(Hub().RefreshUserSpaceInfo());
+    EXPECT_EQ(Upload(1001), -10);
+    EXPECT_EQ(mService.Count(Kind::Precreate), 0);
+    EXPECT_EQ(Upload(1000, "fits"), 0);
+}
+
+TEST_F(UploadFaultTest, ASourceThatCannotBeOpenedSaysWhy)
+{
+    const Task missing = AddUpload(PathOf("sources/late"));
+    EXPECT_EQ(NextEnd().code, 1000025);
+    EXPECT_EQ(missing->FileSize(), -1);
+    AddUpload(PathOf("data"));
+    EXPECT_EQ(NextEnd().code, 1000025);
+    // Not even root may read this one.
+    AddUpload("/proc/sys/vm/drop_caches");
+    EXPECT_EQ(NextEnd().code, 1000028);
+
+    PutLocalFile("late", "here now");
+    EXPECT_EQ(RunAgain(UPLOADS, missing->Id()), 0);
+    EXPECT_EQ(ReadCloudFile("/late"), "here now");
+}
+
+TEST_F(UploadFaultTest, ASourceChangedDuringTheUploadIsNotCommitted)
+{
+    StallInSecondBlock();
+    ChangeSource(1s);
+    ExpectReadFailureThenWholeUpload();
+}
+
+TEST_F(UploadFaultTest, AChangeThatKeepsTheModificationTimeIsNoticedToo)
+{
+    StallInSecondBlock();
+    ChangeSource(0s);
+    ExpectReadFailureThenWholeUpload();
+}
+
+TEST_F(UploadFaultTest, ASourceShortenedDuringTheUploadIsNotCommitted)
+{
+    StallInSecondBlock();
+    mContent.chop(500);
+    File(mPath, File::Mode::ReadWrite).Truncate(mContent.size());
+    ExpectReadFailureThenWholeUpload();
+}
+
+TEST_F(UploadFaultTest, ASourceChangedDuringAPauseIsUploadedAnew)
+{
+    StallInSecondBlock();
+    Pause();
+    ChangeSource(1s);
+    ASSERT_EQ(RunAgain(UPLOADS, mTask->Id()), 0);
+    EXPECT_EQ(mService.Requests(Kind::Precreate).back().Form("uploadid"), "");
+    EXPECT_EQ(Uploaded(), mContent);
+}
+
+TEST_F(UploadFaultTest, ASourceDeletedDuringTheUploadStillArrivesWhole)
+{
+    StallInSecondBlock();
+    FileSystem::Remove(mPath);
+    mService.ReleaseStalls();
+    ASSERT_EQ(NextEnd().code, 0);
+    EXPECT_EQ(Uploaded(), mContent);
+}
+
+TEST_F(UploadFaultTest, APauseDuringTheChecksumPassIsAPauseAndSavesNothing)
+{
+    mPath = PutLocalFile("sparse", {});
+    File(mPath, File::Mode::ReadWrite).Truncate(1024 * BLOCK);
+    mTask = AddUpload(mPath);
+    // The run's three steps before the pass each need one answer from a worker.
+    for (int step = 0; step < 20; ++step)
+        WaitForDatabase();
+    Pause();
+    WaitUntilIdle();
+    EXPECT_EQ(mEnds.size(), 1);
+    EXPECT_THAT(QueryTaskDatabase("SELECT * FROM uploading_task_state"), IsEmpty());
+}
+
+TEST_F(UploadFaultTest, ADeletedTasksCommitIsNotRetried)
+{
+    mClock.HoldDelays();
+    mService.Script(Kind::Commit, Fault::ErrNo(406));
+    StartUpload(1000);
+    WaitUntil([&] { return !mClock.Delays().empty(); });
+    Transfer().DeleteAllIncompleteTask(UPLOADS);
+    mClock.Advance(3s);
+    WaitUntilIdle();
+
+    EXPECT_EQ(mService.Count(Kind::Commit), 1);
+    EXPECT_THAT(QueryTaskDatabase("SELECT id FROM transfer_task UNION SELECT id FROM uploading_task_state"), IsEmpty());
+}
+
+} // namespace
+} // namespace BusinessLogic::FileTransfer
