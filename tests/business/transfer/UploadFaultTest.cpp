@@ -63,7 +63,10 @@ TEST_F(UploadFaultTest, ABlockThatIsNotPlainlyAcceptedIsSentAgainBeforeTheNext)
 
 TEST_F(UploadFaultTest, APostIsGivenUpAfterThirtySilentSeconds)
 {
-    StallInSecondBlock();
+    // The service has the whole block by then, so the client has nothing left to write.
+    mService.Script(Kind::UploadBlock, Fault::Stall{.afterBytes = 0}, Nth(2));
+    StartUpload(2 * BLOCK + 1);
+    WaitUntil([this] { return mService.StalledCount() == 1; });
     mClock.Advance(30s);
     EXPECT_THAT(Posted(), ElementsAre("0", "1"));
     mClock.Advance(3s);

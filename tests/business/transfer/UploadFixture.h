@@ -30,7 +30,7 @@ protected:
         return NextEnd().code;
     }
 
-    /// Starts an upload of three blocks and waits until the service holds back its answer to the second.
+    /// Starts an upload of three blocks and waits until the service holds up the second, which it has not yet read.
     void StallInSecondBlock()
     {
         mService.Script(Kind::UploadBlock, DevService::Fault::Stall{}, DevService::Nth(2));
