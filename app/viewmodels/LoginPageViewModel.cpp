@@ -74,12 +74,12 @@ void LoginPageViewModel::ImageVerifyCodeFailed(const QString& message)
     Logger::E(PAGE_TAG, message);
 }
 
-void LoginPageViewModel::OpenForgetPasswordPage()
+void LoginPageViewModel::linkBtnForgetPassword_Click()
 {
     Launcher::LaunchUri(AppConfig::ForgetPasswordUrl());
 }
 
-void LoginPageViewModel::OpenRegisterAccountPage()
+void LoginPageViewModel::linkBtnRegisterAccount_Click()
 {
     StatisticLog::AddClickRegisterAccountItem();
     Launcher::LaunchUri(AppConfig::RegisterAccountUrl());

@@ -57,8 +57,8 @@ public:
     /// The Enter key: signs in if everything has been typed.
     Q_INVOKABLE void Login();
     Q_INVOKABLE void ImageVerifyCodeFailed(const QString& message);
-    Q_INVOKABLE static void OpenForgetPasswordPage();
-    Q_INVOKABLE static void OpenRegisterAccountPage();
+    Q_INVOKABLE static void linkBtnForgetPassword_Click();
+    Q_INVOKABLE static void linkBtnRegisterAccount_Click();
 
     Platform::RelayCommand* const LoginCommand;
     Platform::RelayCommand* const ChangeVCodeCommand;

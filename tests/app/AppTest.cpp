@@ -106,12 +106,19 @@ TEST_F(Shell, ASavedAccountReachesTheMainPageWithoutWaitingForTheService)
     EXPECT_EQ(mService.Count(RequestKind::Login), 0);
 }
 
-TEST_F(Shell, TheWindowShowsAnIndicatorUntilItHasAPage)
+TEST_F(Shell, TheWindowGoesFromItsIndicatorToTheLoginPageToTheMainPage)
 {
     EXPECT_TRUE(Window().Shows("startSpinner"));
     StartApp();
     EXPECT_FALSE(Window().Shows("startSpinner"));
-    EXPECT_TRUE(Window().Find("textBoxAccount").hasActiveFocus());
+
+    Window().Type(DEMO_ACCOUNT);
+    Window().Press(Qt::Key_Tab);
+    Window().Type(DEMO_PASSWORD);
+    Window().Press(Qt::Key_Return);
+    Window().Find("MainContainer");
+    WaitUntilIdle();
+    EXPECT_FALSE(Window().Shows("textBoxAccount"));
 }
 
 TEST_F(Shell, AnExpiredSessionIsRenewedOnceAndKeepsThePage)

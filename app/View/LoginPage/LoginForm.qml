@@ -8,15 +8,15 @@ FocusScope {
 
     required property LoginPageViewModel viewModel
 
-    function loginByKey(event) {
+    function pageKeyDown(event) {
         if (!event.isAutoRepeat)
             viewModel.Login();
     }
 
     implicitHeight: stackPanelLogin.implicitHeight
 
-    Keys.onReturnPressed: event => loginByKey(event)
-    Keys.onEnterPressed: event => loginByKey(event)
+    Keys.onReturnPressed: event => pageKeyDown(event)
+    Keys.onEnterPressed: event => pageKeyDown(event)
 
     ColumnLayout {
         id: stackPanelLogin
@@ -116,7 +116,7 @@ FocusScope {
             LinkButton {
                 objectName: "linkBtnForgetPassword"
                 text: Texts.Get("LOGINPAGE_FORGET_PASSWORD")
-                onClicked: form.viewModel.OpenForgetPasswordPage()
+                onClicked: form.viewModel.linkBtnForgetPassword_Click()
             }
 
             Item {
@@ -126,7 +126,7 @@ FocusScope {
             LinkButton {
                 objectName: "linkBtnRegisterAccount"
                 text: Texts.Get("LOGINPAGE_REGISTER_ACCOUNT")
-                onClicked: form.viewModel.OpenRegisterAccountPage()
+                onClicked: form.viewModel.linkBtnRegisterAccount_Click()
             }
         }
     }
