@@ -3,6 +3,10 @@ kelpanuve_add_app_sources(
     AutoupdateTipDialog.h
     AutoupdateTipDialog.qml
     CancelButton.qml
+    CloudDirectoryList.qml
+    CloudDirectorySelectDialog.cpp
+    CloudDirectorySelectDialog.h
+    CloudDirectorySelectDialog.qml
     ConfirmButton.qml
     ContentDialogHost.qml
     CreateDirectoryDialog.h

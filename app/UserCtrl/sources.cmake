@@ -9,6 +9,8 @@ kelpanuve_add_app_sources(
     ItemBackground.qml
     LinkButton.qml
     LoadingControl.qml
+    NavigateControl.qml
+    NavigateItem.qml
     PackageImage.qml
     Placeholder.qml
     PlainLabel.qml

@@ -2,6 +2,17 @@ kelpanuve_add_app_sources(
     LoginPage/LoginForm.qml
     LoginPage/LoginPage.qml
     LoginPage/LoginTip.qml
+    MainPage/BrowsePage/EmptyView/EmptyView.qml
+    MainPage/BrowsePage/ErrorView/ErrorView.qml
+    MainPage/BrowsePage/FileBrowsePage.qml
+    MainPage/BrowsePage/FileView/FileGridView.qml
+    MainPage/BrowsePage/FileView/FileListView.qml
+    MainPage/BrowsePage/FileView/FilePicture.qml
+    MainPage/BrowsePage/FileView/FileViewBase.qml
+    MainPage/BrowsePage/FileView/FileViewDelegate.qml
+    MainPage/BrowsePage/ToolBar/BrowseModeButtons.qml
+    MainPage/BrowsePage/ToolBar/EditModeButtons.qml
+    MainPage/BrowsePage/ToolBar/FileBrowseToolBar.qml
     MainPage/LeftSideBar/LeftSideBar.qml
     MainPage/LeftSideBar/SideBarTab.qml
     MainPage/LeftSideBar/SideBarTabs.qml

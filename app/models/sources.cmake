@@ -1,12 +1,19 @@
 kelpanuve_add_app_sources(
+    CloudDirectoryItem.h
+    FileBrowseConverters.cpp
+    FileBrowseConverters.h
     FileIconManager.cpp
     FileIconManager.h
+    FileViewIncItems.cpp
+    FileViewIncItems.h
     FileViewItem.cpp
     FileViewItem.h
     MainPageConverters.h
     MainPageEnums.h
     ModelHelper.cpp
     ModelHelper.h
+    ThumbnailWalk.cpp
+    ThumbnailWalk.h
     UserSummary.cpp
     UserSummary.h
 )

@@ -1,8 +1,24 @@
 kelpanuve_add_app_sources(
+    CloudDirectorySelectViewModel.cpp
+    CloudDirectorySelectViewModel.h
+    EmptyViewViewModel.h
+    ErrorViewViewModel.cpp
+    ErrorViewViewModel.h
     FileBrowseEnums.h
     FileBrowseMessages.h
+    FileBrowseNotices.cpp
+    FileBrowseNotices.h
+    FileBrowsePageOperations.cpp
+    FileBrowsePageViewModel.cpp
+    FileBrowsePageViewModel.h
+    FileBrowseToolBarViewModel.cpp
+    FileBrowseToolBarViewModel.h
     FileManagerUtility.cpp
     FileManagerUtility.h
+    FileViewViewModel.cpp
+    FileViewViewModel.h
+    IFileItemLoader.h
+    INavigateCtrlExt.h
     LeftSideBarViewModel.cpp
     LeftSideBarViewModel.h
     LoginPageViewModel.cpp
@@ -12,6 +28,9 @@ kelpanuve_add_app_sources(
     MainPageUtility.h
     MainPageViewModel.cpp
     MainPageViewModel.h
+    NavigateControlViewModel.cpp
+    NavigateControlViewModel.h
+    NavigateItemViewModel.h
     SettingDialogViewModel.cpp
     SettingDialogViewModel.h
 )

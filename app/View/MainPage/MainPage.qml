@@ -49,6 +49,11 @@ FocusScope {
             sideBar: leftPanelContainer
             visible: MainPageTypeToBrowseVisiblityConverter.Of(page.mainViewModel.MainPageType)
             focus: true
+
+            FileBrowsePage {
+                anchors.fill: parent
+                focus: true
+            }
         }
 
         PageContainer {

@@ -1,0 +1,105 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import KelpaNuve
+
+// What the list and the grid share: the keyboard, what a click does, and telling the view-model which rows show.
+FocusScope {
+    id: base
+
+    required property FileViewViewModel viewModel
+    property alias delegate: grid.delegate
+    property real cellHeight
+    property int columns: 1
+    property real headerHeight: 0
+    readonly property real cellWidth: Math.floor(grid.width / columns)
+    readonly property bool selecting: viewModel.SelectMode === FileViewViewModel.Multiple
+    // The current entry is marked only for someone who is using the keyboard.
+    property bool keyboardInUse: false
+
+    function activate(index: int) {
+        grid.currentIndex = index;
+        if (selecting)
+            viewModel.ToggleSelection(index);
+        else
+            viewModel.ItemClick(index);
+    }
+
+    function click(index: int) {
+        keyboardInUse = false;
+        grid.forceActiveFocus();
+        activate(index);
+    }
+
+    function stepOf(key: int): int {
+        const page = Math.max(1, Math.floor(grid.height / cellHeight)) * columns;
+        return {
+            [Qt.Key_Left]: columns > 1 ? -1 : 0,
+            [Qt.Key_Right]: columns > 1 ? 1 : 0,
+            [Qt.Key_Up]: -columns,
+            [Qt.Key_Down]: columns,
+            [Qt.Key_PageUp]: -page,
+            [Qt.Key_PageDown]: page,
+            [Qt.Key_Home]: -grid.count,
+            [Qt.Key_End]: grid.count
+        }[key] ?? 0;
+    }
+
+    function handleKey(event) {
+        const step = stepOf(event.key);
+        if (step !== 0) {
+            grid.currentIndex = Math.max(0, Math.min(grid.count - 1, grid.currentIndex + step));
+            grid.positionViewAtIndex(grid.currentIndex, GridView.Contain);
+        } else if (![Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space].includes(event.key)) {
+            return;
+        } else if (!event.isAutoRepeat) {
+            activate(grid.currentIndex);
+        }
+        keyboardInUse = true;
+        event.accepted = true;
+    }
+
+    visible: viewModel.ViewVisibility === Visibility.Visible
+    focus: visible
+
+    GridView {
+        id: grid
+
+        readonly property int firstShown: Math.floor((contentY - originY) / cellHeight) * base.columns
+        readonly property int shownEnd: Math.ceil((contentY - originY + height) / cellHeight) * base.columns
+        readonly property point shownRows: Qt.point(firstShown, shownEnd)
+
+        objectName: "fileItems"
+        anchors.fill: parent
+        anchors.topMargin: base.headerHeight
+        anchors.leftMargin: Theme.spaceMedium
+        anchors.rightMargin: Theme.spaceMedium
+        topMargin: Theme.spaceTiny
+        bottomMargin: Theme.spaceMedium
+        cellWidth: base.cellWidth
+        cellHeight: base.cellHeight
+        model: base.viewModel.FileViewItems
+        reuseItems: true
+        cacheBuffer: 0
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        keyNavigationEnabled: false
+        highlightFollowsCurrentItem: false
+        focus: true
+        activeFocusOnTab: true
+        onShownRowsChanged: base.viewModel.ShowRows(firstShown, shownEnd)
+
+        Keys.onPressed: event => base.handleKey(event)
+        Keys.onReleased: event => base.keyboardInUse = base.keyboardInUse || event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab
+
+        Accessible.role: Accessible.List
+        Accessible.name: Texts.Get("MAINPAGE_BROWSE_FILE_LIST")
+
+        T.ScrollBar.vertical: ThinScrollBar {
+            parent: base
+            x: base.width - width
+            y: grid.y
+            height: grid.height
+        }
+    }
+}
