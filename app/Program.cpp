@@ -3,24 +3,19 @@
 #include "app/App.h"
 #include "app/AppWindow.h"
 #include "app/BugReport.h"
+#include "app/DesktopServices.h"
 #include "app/LaunchParam.h"
 #include "common/log/Logger.h"
 #include "platform/Async.h"
 #include "platform/Clock.h"
-#include "platform/Connectivity.h"
 #include "platform/Deployment.h"
 #include "platform/DispatcherHelper.h"
 #include "platform/PrivateStorage.h"
 #include "platform/ServiceLocator.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
-#include "platform/window/DialogQueue.h"
-#include "platform/window/FilePicker.h"
-#include "platform/window/Launcher.h"
-#include "platform/window/RootFrame.h"
 #include "platform/window/TileTrayIcon.h"
 #include "platform/window/TileUpdater.h"
-#include "platform/window/ToastNotifier.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -42,17 +37,6 @@ namespace {
 constexpr char TAG[] = "App";
 /// For each step of the ending: a locked keyring or a silent server must not keep the process alive.
 constexpr std::chrono::seconds ENDING_STEP_LIMIT(4);
-
-void RegisterDesktopServices()
-{
-    ServiceLocator::Register<IConnectivity>(CreateSystemConnectivity(Deployment::Current().qovServerRoot));
-    ServiceLocator::Register<RootFrame>(std::make_shared<RootFrame>());
-    ServiceLocator::Register<DialogQueue>(std::make_shared<DialogQueue>());
-    ServiceLocator::Register<ILauncher>(CreateDesktopLauncher());
-    ServiceLocator::Register<IFilePicker>(CreateDesktopFilePicker());
-    ServiceLocator::Register<ToastNotifier>(std::make_shared<ToastNotifier>());
-    ServiceLocator::Register<TileUpdater>(std::make_shared<TileUpdater>());
-}
 
 void ProcessEventsUntil(const std::function<bool()>& isDone)
 {

@@ -7,6 +7,8 @@ kelpanuve_add_app_sources(
     AppWindow.h
     BugReport.cpp
     BugReport.h
+    DesktopServices.cpp
+    DesktopServices.h
     LaunchMessage.h
     LaunchParam.h
     LiveTileManager.cpp
