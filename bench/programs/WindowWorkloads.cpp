@@ -1,0 +1,125 @@
+// The workloads that run in the program's own window.
+
+#include "app/AppWindow.h"
+#include "app/LaunchMessage.h"
+#include "app/LaunchParam.h"
+#include "app/viewmodels/FileBrowseMessages.h"
+#include "bench/programs/StallWatch.h"
+#include "bench/programs/Workloads.h"
+#include "business/transfer/FileTransferMessages.h"
+#include "platform/Messenger.h"
+#include "tests/support/Waiting.h"
+
+#include <QQuickItem>
+
+namespace Bench {
+namespace {
+
+using namespace BusinessLogic::FileTransfer;
+using namespace KelpaNuve;
+using Platform::Publish;
+using Testing::WaitUntil;
+
+int RowCount(const QQuickItem* view)
+{
+    return view ? view->property("count").toInt() : 0;
+}
+
+/// The visible list or grid with the most rows; null when all are empty.
+QQuickItem* LongestView(QQuickItem* item)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->inherits("QQuickItemView"))
+        return item;
+    QQuickItem* longest = nullptr;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* view = LongestView(child); RowCount(view) > RowCount(longest))
+            longest = view;
+    }
+    return longest;
+}
+
+void AwaitFrame(QQuickWindow& window)
+{
+    const QObject receiver;
+    bool shown = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &receiver, [&] { shown = true; });
+    window.update();
+    WaitUntil([&] { return shown; });
+}
+
+/// The view on screen once it has at least that many rows.
+QQuickItem& AwaitRows(QQuickWindow& window, int count)
+{
+    WaitUntil([&] { return RowCount(LongestView(window.contentItem())) >= count; });
+    AwaitFrame(window);
+    return *LongestView(window.contentItem());
+}
+
+/// Like holding the scroll bar at the bottom: every frame that follows new rows shows a whole screen of them.
+void ScrollToEnd(QQuickItem& view, int finalCount)
+{
+    for (int shownCount = 0; shownCount < finalCount;) {
+        WaitUntil([&] { return RowCount(&view) > shownCount; });
+        shownCount = RowCount(&view);
+        QMetaObject::invokeMethod(&view, "positionViewAtEnd");
+        AwaitFrame(*view.window());
+    }
+}
+
+/// The first task is a large file that the service sends slowly; deleting it lets the small ones run.
+void CompleteDownloads(int count)
+{
+    QObject receiver;
+    int completed = 0;
+    Platform::Subscribe<FileTransferTaskCmdEndMessage>(&receiver, [&](const FileTransferTaskCmdEndMessage& end) {
+        if (end.TaskCmd->LastError() == 0)
+            ++completed;
+    });
+    const TaskItems running =
+        Testing::Await(Engine().GetTaskItems(true, EFileTransTaskType::eFileTransTaskRunning, 0, 1));
+    Engine().DeleteIncompleteTasks(true, {running.at(0)->Id()});
+    WaitUntil([&] { return completed >= count; });
+}
+
+} // namespace
+
+Figures ScrollFolder(const QStringList& arguments)
+{
+    constexpr int FIRST_SCREENFUL = 50;
+    const AppWindow window;
+    AwaitRows(window.Window(), FIRST_SCREENFUL);
+    if (arguments.at(1) == "grid")
+        Publish(FileViewTypeChangeMessage{EFileViewType::EFILEVIEW_GRID});
+    QQuickItem& view = AwaitRows(window.Window(), FIRST_SCREENFUL);
+
+    StallWatch stalls;
+    ScrollToEnd(view, arguments.at(0).toInt());
+    return {{"longestStall", stalls.LongestSeconds()}};
+}
+
+Figures ShowTasks(const QStringList& arguments)
+{
+    const int count = arguments.at(2).toInt();
+    const QList<DownloadFileItem> items = DownloadsOf(arguments.at(0), arguments.at(1)).mid(0, count);
+    const AppWindow window;
+    Publish(LaunchMessage{LaunchParam::SHOW_DOWNLOAD_PAGE_PARAM});
+    AwaitFrame(window.Window());
+
+    StallWatch stalls;
+    const Clock::time_point start = Clock::now();
+    AddDownloads(items);
+    QQuickItem& view = AwaitRows(window.Window(), count);
+    const double seconds = Seconds(Clock::now() - start);
+
+    ScrollToEnd(view, count);
+    CompleteDownloads(arguments.at(3).toInt());
+    Engine().PauseAllTask(true);
+    WaitUntil([] { return Engine().GetTaskCount(true).runningCount == 0; });
+    Testing::Await(Engine().GetCompleteTaskCount(true));
+    AwaitFrame(window.Window());
+    return {{"seconds", seconds}, {"longestStall", stalls.LongestSeconds()}};
+}
+
+} // namespace Bench
