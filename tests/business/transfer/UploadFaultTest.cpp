@@ -166,6 +166,8 @@ TEST_F(UploadFaultTest, ASourceThatCannotBeOpenedSaysWhy)
 TEST_F(UploadFaultTest, ASourceChangedDuringTheUploadIsNotCommitted)
 {
     StallInSecondBlock();
+    // The client must notice it without the service's help.
+    mService.Script(Kind::UploadBlock, Fault::AlterJson{[](nlohmann::json& reply) { reply.erase("md5"); }}, Every());
     ChangeSource(1s);
     ExpectReadFailureThenWholeUpload();
 }
