@@ -16,6 +16,9 @@ STALL_LIMIT_SECONDS = 0.1
 SETTLING_SECONDS = 3
 IDLE_SECONDS = 15
 COMPLETIONS = 100
+# Only the interface thread's lines count: a render thread logs a frame before it has anything to draw, while the
+# interface thread waits for the window's first frame to be on screen.
+FRAME_LINE = re.compile(r"\[gui thread\].*(Frame prepared|frame rendered)|Frame rendered with")
 
 
 @contextlib.contextmanager
@@ -30,7 +33,7 @@ def shown(rig, name):
 
     def follow(log):
         for line in log:
-            if "frame rendered" in line.lower():
+            if FRAME_LINE.search(line):
                 first_frame.set()
 
     begin = time.monotonic()

@@ -12,6 +12,8 @@
 
 #include <QQuickItem>
 
+#include <stdexcept>
+
 namespace Bench {
 namespace {
 
@@ -66,6 +68,8 @@ void ScrollToEnd(QQuickItem& view, int finalCount)
         QMetaObject::invokeMethod(&view, "positionViewAtEnd");
         AwaitFrame(*view.window());
     }
+    if (!view.property("atYEnd").toBool())
+        throw std::runtime_error("The view did not reach its end.");
 }
 
 /// The first task is a large file that the service sends slowly; deleting it lets the small ones run.
@@ -90,9 +94,12 @@ Figures ScrollFolder(const QStringList& arguments)
     constexpr int FIRST_SCREENFUL = 50;
     const AppWindow window;
     AwaitRows(window.Window(), FIRST_SCREENFUL);
-    if (arguments.at(1) == "grid")
+    const bool asGrid = arguments.at(1) == "grid";
+    if (asGrid)
         Publish(FileViewTypeChangeMessage{EFileViewType::EFILEVIEW_GRID});
     QQuickItem& view = AwaitRows(window.Window(), FIRST_SCREENFUL);
+    if (view.inherits("QQuickGridView") != asGrid)
+        throw std::runtime_error("The other view is shown.");
 
     StallWatch stalls;
     ScrollToEnd(view, arguments.at(0).toInt());
