@@ -68,7 +68,9 @@ void ScrollToEnd(QQuickItem& view, int finalCount)
         QMetaObject::invokeMethod(&view, "positionViewAtEnd");
         AwaitFrame(*view.window());
     }
-    if (!view.property("atYEnd").toBool())
+    QQuickItem* lastRow = nullptr;
+    QMetaObject::invokeMethod(&view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, lastRow), Q_ARG(int, finalCount - 1));
+    if (!lastRow)
         throw std::runtime_error("The view did not reach its end.");
 }
 
@@ -93,13 +95,12 @@ Figures ScrollFolder(const QStringList& arguments)
 {
     constexpr int FIRST_SCREENFUL = 50;
     const AppWindow window;
-    AwaitRows(window.Window(), FIRST_SCREENFUL);
-    const bool asGrid = arguments.at(1) == "grid";
-    if (asGrid)
+    const QQuickItem& list = AwaitRows(window.Window(), FIRST_SCREENFUL);
+    if (arguments.at(1) == "grid") {
         Publish(FileViewTypeChangeMessage{EFileViewType::EFILEVIEW_GRID});
+        WaitUntil([&] { return !list.isVisible(); });
+    }
     QQuickItem& view = AwaitRows(window.Window(), FIRST_SCREENFUL);
-    if (view.inherits("QQuickGridView") != asGrid)
-        throw std::runtime_error("The other view is shown.");
 
     StallWatch stalls;
     ScrollToEnd(view, arguments.at(0).toInt());
