@@ -16,7 +16,7 @@ T.MenuItem {
     rightPadding: Theme.spaceLarge
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: enabled
-    focusPolicy: offered ? Qt.StrongFocus : Qt.NoFocus
+    focusPolicy: offered || activeFocus ? Qt.StrongFocus : Qt.NoFocus
 
     Accessible.role: Accessible.MenuItem
     Accessible.name: text

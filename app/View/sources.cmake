@@ -20,3 +20,4 @@ kelpanuve_add_app_sources(
     MainPage/OperationPanel.qml
     MainPage/ToastStack.qml
 )
+include(${CMAKE_CURRENT_LIST_DIR}/MainPage/TransferPage/sources.cmake)

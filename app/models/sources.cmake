@@ -17,3 +17,4 @@ kelpanuve_add_app_sources(
     UserSummary.cpp
     UserSummary.h
 )
+include(${CMAKE_CURRENT_LIST_DIR}/transfer/sources.cmake)

@@ -31,6 +31,7 @@ public:
     virtual void Upload(QStringList localFiles, QString serverPapaPath) = 0;
 
     /// One page of the tasks in a state: unfinished ones by id, completed ones by their completion, the oldest first.
+    /// Only the completed ones take time: for the others the task is ready when the call returns.
     /// Fails with InvalidOperation for the invalid and the deleted state.
     virtual QCoro::Task<TaskItems> GetTaskItems(bool isDownload, EFileTransTaskType transTaskType, int startIndex,
                                                 int count) = 0;

@@ -2,17 +2,11 @@
 // What the transfer page's tool bar and lists say to each other and to the rest of the interface. A list ignores a
 // message whose IsDownload names the other side.
 
+#include "app/models/transfer/FileTransItem.h"
 #include "app/viewmodels/transfer/EFileTransTabIndex.h"
 #include "app/viewmodels/transfer/EFileTransViewType.h"
 
-#include <QList>
-
-#include <memory>
-
 namespace KelpaNuve {
-
-class FileTransItem;
-using FileTransItemList = QList<std::shared_ptr<FileTransItem>>;
 
 /// Asks the tool bar to move its switch.
 struct FileTransTabIndexChange

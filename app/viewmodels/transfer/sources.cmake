@@ -1,7 +1,24 @@
 kelpanuve_add_app_sources(
     EFileTransTabIndex.h
     EFileTransViewType.h
+    FileDownloadViewModel.cpp
+    FileDownloadViewModel.h
+    FileTransTaskLoader.cpp
+    FileTransTaskLoader.h
+    FileTransViewActions.cpp
+    FileTransViewActions.h
+    FileTransferPageViewModel.cpp
+    FileTransferPageViewModel.h
+    FileTransferToolBarSide.cpp
+    FileTransferToolBarSide.h
+    FileTransferToolBarViewModel.cpp
+    FileTransferToolBarViewModel.h
     FileTransferUtility.cpp
     FileTransferUtility.h
+    FileTransferViewModel.cpp
+    FileTransferViewModel.h
+    FileTransferViewModelRequests.cpp
+    FileUploadViewModel.cpp
+    FileUploadViewModel.h
     TransferPageMessages.h
 )

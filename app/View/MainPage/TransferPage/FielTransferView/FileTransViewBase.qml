@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Templates as T
+import KelpaNuve
+
+// One list of the transfer page, or its picture and tip while it is empty.
+Item {
+    id: view
+
+    required property FileTransferViewModel viewModel
+    required property FileTransViewActions actions
+    required property string title
+
+    state: Window.width < Theme.wideThreshold ? "narrowState" : "wideState"
+    states: [
+        State { name: "wideState" },
+        State { name: "narrowState" }
+    ]
+
+    Placeholder {
+        objectName: "gridEmpty"
+        anchors.fill: parent
+        visible: view.viewModel.EmptyVisibility === Visibility.Visible
+        picture: view.viewModel.EmptyImage
+        tip: view.viewModel.EmptyTip
+    }
+
+    ListView {
+        id: list
+
+        objectName: "FileTransListView"
+        anchors.fill: parent
+        visible: view.viewModel.ListViewVisibility === Visibility.Visible
+        clip: true
+        bottomMargin: Theme.spaceSmall
+        boundsBehavior: Flickable.StopAtBounds
+        model: view.viewModel.Items
+        reuseItems: true
+        currentIndex: -1
+        highlightMoveDuration: 0
+        highlightResizeDuration: 0
+        activeFocusOnTab: true
+
+        // The keyboard enters at a row in sight, and comes back to that row rather than to one of its buttons.
+        onActiveFocusChanged: {
+            if (activeFocus && currentIndex < 0)
+                currentIndex = Math.max(0, indexAt(width / 2, contentY + Theme.rowHeight));
+            else if (!activeFocus && currentItem)
+                currentItem.focus = true;
+        }
+
+        T.ScrollBar.vertical: ThinScrollBar {}
+        Accessible.role: Accessible.List
+        Accessible.name: view.title
+
+        // Qt 6.4 cannot create a section delegate that is bound to its surroundings.
+        // qmllint disable unqualified
+        section.property: "groupName"
+        section.delegate: FileTransGroupHeader {
+            width: list.width
+            groups: view.viewModel.FileTransItemGroups
+        }
+
+        delegate: FileTransRow {
+            width: list.width
+            actions: view.actions
+            wide: view.state === "wideState"
+            selectable: view.viewModel.SelectMode === FileTransferViewModel.Multiple
+        }
+        // qmllint enable unqualified
+    }
+}

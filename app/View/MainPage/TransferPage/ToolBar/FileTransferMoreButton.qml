@@ -1,0 +1,47 @@
+import QtQuick
+import KelpaNuve
+
+// Offers in a menu what a narrow tool bar has no room for.
+IconButton {
+    id: button
+
+    required property FileTransferToolBarSide side
+    required property string sideName
+
+    objectName: `button${sideName}MoreCtrl`
+    iconName: "more"
+    text: Texts.Get("COMMON_MORE")
+    enabled: side.DeleteAllEnabled
+    onClicked: menu.open()
+    onVisibleChanged: menu.close()
+
+    PopupMenu {
+        id: menu
+
+        PopupMenuItem {
+            objectName: `menuItem${button.sideName}PauseAll`
+            text: Texts.Get("TRANSFER_TOOLBAR_PAUSE_ALL")
+            iconName: "pause"
+            offered: button.side.PauseAllVisibility === Visibility.Visible
+            enabled: button.side.PauseAllEnabled
+            onTriggered: button.side.PauseAllCommand.Execute()
+        }
+
+        PopupMenuItem {
+            objectName: `menuItem${button.sideName}EnqueueAll`
+            text: Texts.Get("TRANSFER_TOOLBAR_RESUME_ALL")
+            iconName: "resume"
+            offered: button.side.EnqueueAllVisibility === Visibility.Visible
+            enabled: button.side.EnqueueAllEnabled
+            onTriggered: button.side.EnqueueAllCommand.Execute()
+        }
+
+        PopupMenuItem {
+            objectName: `menuItem${button.sideName}DeleteAll`
+            text: Texts.Get("TRANSFER_TOOLBAR_DELETE_ALL")
+            iconName: "delete"
+            enabled: button.side.DeleteAllEnabled
+            onTriggered: button.side.DeleteAllCommand.Execute()
+        }
+    }
+}

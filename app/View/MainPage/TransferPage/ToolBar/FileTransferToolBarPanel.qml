@@ -1,0 +1,109 @@
+import QtQuick
+import KelpaNuve
+
+// The tool bar's buttons for one list, in browse mode and in edit mode. `sideName` goes into the elements' names.
+Row {
+    id: panel
+
+    required property FileTransferToolBarSide side
+    required property string sideName
+    property bool wide: true
+
+    objectName: `panelButtons${sideName}Ctrl`
+    visible: side.CtrlPanelVisibility === Visibility.Visible
+
+    Row {
+        objectName: `${panel.objectName}BrowseMode`
+        visible: panel.side.CtrlBrowseModePanelVisibility === Visibility.Visible
+        spacing: Theme.spaceTiny
+
+        Row {
+            objectName: `${panel.objectName}BrowseModeWide`
+            visible: panel.wide
+            spacing: Theme.spaceTiny
+
+            FileTransferToolButton {
+                id: pauseAll
+
+                objectName: `buttonName${panel.sideName}PauseAll`
+                caption: Texts.Get("TRANSFER_TOOLBAR_PAUSE_ALL")
+                iconName: "pause"
+                visible: panel.side.PauseAllVisibility === Visibility.Visible
+                enabled: panel.side.PauseAllEnabled
+                command: panel.side.PauseAllCommand
+                successor: enqueueAll
+            }
+
+            FileTransferToolButton {
+                id: enqueueAll
+
+                objectName: `buttonName${panel.sideName}EnqueueAll`
+                caption: Texts.Get("TRANSFER_TOOLBAR_RESUME_ALL")
+                iconName: "resume"
+                visible: panel.side.EnqueueAllVisibility === Visibility.Visible
+                enabled: panel.side.EnqueueAllEnabled
+                command: panel.side.EnqueueAllCommand
+                successor: pauseAll
+            }
+
+            FileTransferToolButton {
+                objectName: `buttonName${panel.sideName}DeleteAll`
+                caption: Texts.Get("TRANSFER_TOOLBAR_DELETE_ALL")
+                iconName: "delete"
+                enabled: panel.side.DeleteAllEnabled
+                command: panel.side.DeleteAllCommand
+            }
+        }
+
+        FileTransferToolButton {
+            id: enterEditMode
+
+            objectName: `button${panel.sideName}EnterEditMode`
+            caption: Texts.Get("TRANSFER_TOOLBAR_EDIT")
+            iconName: "select"
+            compact: !panel.wide
+            enabled: panel.side.EnterEditModeEnabled
+            command: panel.side.EnterEditModeCommand
+            successor: quitEditMode
+        }
+
+        Row {
+            objectName: `${panel.objectName}BrowseModeNarrow`
+            visible: !panel.wide
+
+            FileTransferMoreButton {
+                side: panel.side
+                sideName: panel.sideName
+            }
+        }
+    }
+
+    Row {
+        objectName: `${panel.objectName}EditMode`
+        visible: panel.side.CtrlEditModePanelVisibility === Visibility.Visible
+        spacing: Theme.spaceTiny
+
+        FileTransferToolButton {
+            objectName: `buttonName${panel.sideName}DeleteSelect`
+            caption: Texts.Get("TRANSFER_TOOLBAR_DELETE_SELECTED")
+            iconName: "delete"
+            compact: !panel.wide
+            enabled: panel.side.DeleteSelectEnabled
+            command: panel.side.DeleteSelectCommand
+        }
+
+        FileTransferToolButton {
+            id: quitEditMode
+
+            objectName: `button${panel.sideName}QuitEditMode`
+            caption: Texts.Get("TRANSFER_TOOLBAR_QUIT_EDIT")
+            iconName: "check"
+            kind: PushButton.Primary
+            compact: !panel.wide
+            enabled: panel.side.QuitEditModeEnabled
+            command: panel.side.QuitEditModeCommand
+            successor: enterEditMode
+            width: compact ? Theme.controlHeight : implicitWidth
+        }
+    }
+}

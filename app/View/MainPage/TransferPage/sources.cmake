@@ -1,0 +1,14 @@
+kelpanuve_add_app_sources(
+    FielTransferView/FileDownloadView.qml
+    FielTransferView/FileTransGroupHeader.qml
+    FielTransferView/FileTransRow.qml
+    FielTransferView/FileTransRowButtons.qml
+    FielTransferView/FileTransRowDetails.qml
+    FielTransferView/FileTransViewBase.qml
+    FielTransferView/FileUploadView.qml
+    FileTransferPage.qml
+    ToolBar/FileTransferMoreButton.qml
+    ToolBar/FileTransferToolBar.qml
+    ToolBar/FileTransferToolBarPanel.qml
+    ToolBar/FileTransferToolButton.qml
+)

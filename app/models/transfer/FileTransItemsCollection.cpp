@@ -1,0 +1,103 @@
+#include "app/models/transfer/FileTransItemsCollection.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace KelpaNuve {
+namespace {
+
+FileTransItemList Reversed(const FileTransItemList& items)
+{
+    return {items.rbegin(), items.rend()};
+}
+
+} // namespace
+
+FileTransItemsCollection::FileTransItemsCollection(const HeaderKeys& headerKeys, QObject* parent)
+    : QConcatenateTablesProxyModel(parent),
+      mFailedItemGroup(new FileTransItemGroup("failed", headerKeys.failed, this)),
+      mRunningItemGroup(new FileTransItemGroup("running", headerKeys.running, this)),
+      mCompleteItemGroup(new FileTransItemGroup("complete", headerKeys.complete, this))
+{
+    setObjectName("FileTransItemsCollection");
+    for (FileTransItemGroup* group : Groups())
+        addSourceModel(group);
+}
+
+QVariantList FileTransItemsCollection::NonEmptyGroups() const
+{
+    QVariantList groups;
+    for (FileTransItemGroup* group : Groups()) {
+        if (group->Count() > 0)
+            groups.append(QVariant::fromValue(group));
+    }
+    return groups;
+}
+
+FileTransItemGroup* FileTransItemsCollection::GroupOf(EFileTransTaskType state) const
+{
+    switch (state) {
+    case EFileTransTaskType::eFileTransTaskFail:
+        return mFailedItemGroup;
+    case EFileTransTaskType::eFileTransTaskCompleted:
+        return mCompleteItemGroup;
+    default:
+        return mRunningItemGroup;
+    }
+}
+
+void FileTransItemsCollection::Place(const FileTransItemList& items, int newerCompleteCount)
+{
+    FileTransItemList moving;
+    for (const auto& item : items) {
+        if (mEntries.value(item->Id()).group != GroupOf(item->TransType()))
+            moving.append(item);
+    }
+    Remove(moving);
+
+    QHash<FileTransItemGroup*, FileTransItemList> arrivals;
+    for (const auto& item : moving) {
+        if (Entry& entry = mEntries[item->Id()]; !entry.item) {
+            entry = {item, GroupOf(item->TransType())};
+            arrivals[entry.group].append(item);
+        }
+    }
+    mFailedItemGroup->Insert(0, Reversed(arrivals[mFailedItemGroup]));
+    mRunningItemGroup->Insert(mRunningItemGroup->Count(), arrivals[mRunningItemGroup]);
+    mCompleteItemGroup->Insert(std::min(newerCompleteCount, mCompleteItemGroup->Count()),
+                               Reversed(arrivals[mCompleteItemGroup]));
+}
+
+void FileTransItemsCollection::Remove(const FileTransItemList& items)
+{
+    QHash<FileTransItemGroup*, QSet<qint64>> departures;
+    for (const auto& item : items) {
+        if (const Entry entry = mEntries.take(item->Id()); entry.item)
+            departures[entry.group].insert(item->Id());
+    }
+    for (const auto& [group, ids] : departures.asKeyValueRange())
+        group->RemoveIf([&ids](const FileTransItem& item) { return ids.contains(item.Id()); });
+}
+
+void FileTransItemsCollection::Retain(const FileTransItemList& items)
+{
+    QSet<qint64> kept;
+    kept.reserve(items.size());
+    for (const auto& item : items)
+        kept.insert(item->Id());
+
+    FileTransItemList others;
+    for (const auto& [id, entry] : std::as_const(mEntries).asKeyValueRange()) {
+        if (!kept.contains(id))
+            others.append(entry.item);
+    }
+    Remove(others);
+}
+
+QHash<int, QByteArray> FileTransItemsCollection::roleNames() const
+{
+    return {{FileTransItemGroup::ItemRole, "item"}, {FileTransItemGroup::GroupNameRole, "groupName"}};
+}
+
+} // namespace KelpaNuve

@@ -1,0 +1,16 @@
+kelpanuve_add_app_sources(
+    FileDownloadItem.cpp
+    FileDownloadItem.h
+    FileTransConverters.cpp
+    FileTransConverters.h
+    FileTransItem.cpp
+    FileTransItem.h
+    FileTransItemComparer.h
+    FileTransItemGroup.cpp
+    FileTransItemGroup.h
+    FileTransItemsCollection.cpp
+    FileTransItemsCollection.h
+    FileUploadItem.cpp
+    FileUploadItem.h
+    Thickness.h
+)
