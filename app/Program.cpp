@@ -14,6 +14,7 @@
 #include "platform/ServiceLocator.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
+#include "platform/http/HttpExchange.h"
 #include "platform/window/TileTrayIcon.h"
 #include "platform/window/TileUpdater.h"
 
@@ -80,6 +81,7 @@ void End()
     Finish(App::OnSuspending());
 
     ServiceLocator::Reset();
+    HttpExchange::DisconnectAll();
     ProcessEventsUntil([] {
         Clock::Current().DropSchedule();
         return SpawnedOperationCount() == 0;

@@ -13,7 +13,9 @@ struct Entry
     std::shared_ptr<void> service;
 };
 
-std::vector<Entry> sEntries;
+// Never destroyed. Qt calls exit when the display server goes away, and services that ended then would find the
+// threads and stores that they use already gone.
+std::vector<Entry>& sEntries = *new std::vector<Entry>;
 
 } // namespace
 

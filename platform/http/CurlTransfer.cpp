@@ -51,6 +51,8 @@ void CurlTransfer::Configure(const HttpRequest& request)
     // A paused HTTP/2 stream goes on buffering, which would defeat the bounded queues.
     set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
     set(CURLOPT_NOSIGNAL, 1L);
+    // Otherwise an abort waits for a name lookup to end, and every other transfer with it.
+    set(CURLOPT_QUICK_EXIT, 1L);
     set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     set(CURLOPT_BUFFERSIZE, SOCKET_BUFFER_SIZE);
     set(CURLOPT_ERRORBUFFER, mErrorText);

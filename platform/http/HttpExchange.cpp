@@ -41,6 +41,11 @@ std::shared_ptr<HttpExchange> HttpExchange::Send(HttpRequest request)
     return std::make_shared<HttpExchange>(Key(), std::move(request), std::move(*url));
 }
 
+void HttpExchange::DisconnectAll()
+{
+    NetworkThread::Shared().RemoveAll();
+}
+
 HttpExchange::HttpExchange(Key, HttpRequest request, HttpUrl url) : mRequest(std::move(request)), mUrl(std::move(url))
 {
     Start();

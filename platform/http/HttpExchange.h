@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace Platform {
@@ -26,6 +27,8 @@ class HttpExchange : public std::enable_shared_from_this<HttpExchange>
 public:
     /// Starts the request. std::invalid_argument for an address that is no HttpUrl, or a header with a line break.
     static std::shared_ptr<HttpExchange> Send(HttpRequest request);
+    /// Breaks the connection of every exchange under way, so that the program can end without waiting for a server.
+    static void DisconnectAll();
 
     HttpExchange(Key, HttpRequest request, HttpUrl url);
     ~HttpExchange();

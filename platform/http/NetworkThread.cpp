@@ -66,6 +66,11 @@ void NetworkThread::Remove(std::shared_ptr<CurlTransfer> transfer)
     Order([this, removed = std::move(transfer)] { Finish(removed->Handle(), CURLE_ABORTED_BY_CALLBACK); });
 }
 
+void NetworkThread::RemoveAll()
+{
+    Order([this] { FinishAll(); });
+}
+
 void NetworkThread::Order(std::function<void()> order)
 {
     {
@@ -84,8 +89,7 @@ void NetworkThread::Run(const std::stop_token& stop)
         FinishEndedTransfers();
         curl_multi_poll(mMulti.get(), nullptr, 0, IDLE_WAIT_MS, nullptr);
     }
-    while (!mTransfers.empty())
-        Finish(mTransfers.begin()->first, CURLE_ABORTED_BY_CALLBACK);
+    FinishAll();
 }
 
 void NetworkThread::CarryOutOrders()
@@ -104,6 +108,12 @@ void NetworkThread::FinishEndedTransfers()
         if (message->msg == CURLMSG_DONE)
             Finish(message->easy_handle, message->data.result);
     }
+}
+
+void NetworkThread::FinishAll()
+{
+    while (!mTransfers.empty())
+        Finish(mTransfers.begin()->first, CURLE_ABORTED_BY_CALLBACK);
 }
 
 void NetworkThread::Finish(CURL* handle, CURLcode result)

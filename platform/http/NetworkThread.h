@@ -27,6 +27,7 @@ public:
     void Add(std::shared_ptr<CurlTransfer> transfer);
     void Resume(std::shared_ptr<CurlTransfer> transfer);
     void Remove(std::shared_ptr<CurlTransfer> transfer);
+    void RemoveAll();
 
 private:
     NetworkThread();
@@ -36,6 +37,7 @@ private:
     void Run(const std::stop_token& stop);
     void CarryOutOrders();
     void FinishEndedTransfers();
+    void FinishAll();
     void Finish(CURL* handle, CURLcode result);
 
     CHandle<CURLM, curl_multi_cleanup> mMulti;

@@ -137,6 +137,56 @@ TEST_F(HttpExchangeTest, BodiesLargerThanTheQueuesStreamIntactBothWays)
     EXPECT_EQ(first + Await(exchange->ReadAll()), bytes);
 }
 
+TEST_F(HttpExchangeTest, BodyThatEndsWhileItsReaderIsBehindLosesNothing)
+{
+    // A little more than the queue holds, so the end arrives while the transfer is paused.
+    const QByteArray bytes = RandomBytes(2 * 1024 * 1024 + 300'000);
+    const QByteArray framings[] = {
+        "Content-Length: " + QByteArray::number(bytes.size()) + "\r\n\r\n" + bytes,
+        "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n0\r\n\r\n",
+        "Connection: close\r\n\r\n" + bytes,
+    };
+    mOtherHost.onRequest = [](const auto& request) { request.Reply(""); };
+    size_t index = 0;
+    for (const QByteArray& framing : framings) {
+        const auto exchange = HttpExchange::Send({.url = mServer.Url()});
+        const QPointer<QTcpSocket> socket = mServer.Received(index++).socket;
+        socket->write("HTTP/1.1 200 OK\r\n" + framing);
+        socket->disconnectFromHost();
+        Await(exchange->Response());
+        // Each of these takes the network thread another turn, in which it also reads on.
+        for (int turn = 0; turn < 20; ++turn)
+            Await(Fetch({.url = mOtherHost.Url()}));
+
+        EXPECT_TRUE(Await(exchange->ReadAll()) == bytes) << framing.left(17).constData();
+    }
+}
+
+TEST_F(HttpExchangeTest, RefusalThatComesBeforeTheBodyIsSentReachesTheWriter)
+{
+    const QByteArray piece = RandomBytes(100'000);
+    constexpr int PIECES = 400;
+    for (const int piecesBeforeRefusal : {0, 2}) {
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        const auto exchange = HttpExchange::Send({.method = HttpMethod::Post,
+                                                  .url = "http://127.0.0.1:" + QString::number(server.serverPort()),
+                                                  .streamedBodySize = PIECES * piece.size()});
+        for (int i = 0; i < piecesBeforeRefusal; ++i)
+            Await(exchange->Write(piece));
+        WaitUntil([&] { return server.hasPendingConnections(); });
+        QTcpSocket* socket = server.nextPendingConnection();
+        socket->setReadBufferSize(1000);
+        WaitUntil([&] { return socket->bytesAvailable() > 0; });
+        socket->write("HTTP/1.1 413 Too Large\r\nContent-Length: 4\r\n\r\nfull");
+
+        for (int i = piecesBeforeRefusal; i < PIECES; ++i)
+            Await(exchange->Write(piece));
+        EXPECT_EQ(Await(exchange->Response()).status, 413);
+        EXPECT_EQ(Await(exchange->ReadAll()), "full");
+    }
+}
+
 TEST_F(HttpExchangeTest, CutBodyDeliversWhatArrivedAndThenFails)
 {
     const auto exchange = HttpExchange::Send({.url = mServer.Url()});
