@@ -33,7 +33,7 @@ std::shared_ptr<IHttpEngine> HttpEngineFactory::CreateHttpEngine()
 
 HttpEngine::HttpEngine()
 {
-    mCheckTimeoutTimer.Start(0ms, 3000ms, [this] { CheckRequestTimeout(); });
+    mCheckTimeoutTimer.Start(0ms, 3000ms, [this] { OnCheckRequestTimeoutTimerCallback(); });
 }
 
 HttpEngine::~HttpEngine()

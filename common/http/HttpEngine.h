@@ -53,6 +53,7 @@ private:
 
     static void UpdateRequestAliveTick(TaskItem& item);
     static bool IsRequestTimeout(const TaskItem& item);
+    void OnCheckRequestTimeoutTimerCallback() { CheckRequestTimeout(); }
     void CheckRequestTimeout();
 
     static constexpr std::chrono::seconds mRequestIdleTimeoutSeconds{60};

@@ -11,7 +11,7 @@ namespace {
 using namespace Platform;
 
 constexpr const char* BOUNDARY = "--MULTI-PARTS-FORM-DATA-BOUNDARY";
-constexpr std::chrono::seconds TIME_LIMIT(100);
+constexpr std::chrono::seconds IDLE_LIMIT(100);
 
 } // namespace
 
@@ -30,13 +30,13 @@ QCoro::Task<QByteArray> Send(QString url, QString userAgent, QByteArray body)
                                                           {"Content-Type", MultipartEnvelope{BOUNDARY}.ContentType()}},
                                               .body = std::move(body)});
     IdleWatchdog watchdog;
-    watchdog.Start(TIME_LIMIT, [exchange] { exchange->Abort(); });
+    watchdog.Start(IDLE_LIMIT, [exchange] { exchange->Abort(); });
     watchdog.MarkAlive();
     try {
         const HttpResponse response = co_await exchange->Response();
         if (response.status / 100 != 2)
             throw NetworkError("The server answered with status " + std::to_string(response.status) + '.');
-        co_return co_await exchange->ReadAll();
+        co_return co_await exchange->ReadAll([&watchdog] { watchdog.MarkAlive(); });
     } catch (const OperationCancelled&) {
         throw NetworkTimeout("The server did not answer in time.");
     }

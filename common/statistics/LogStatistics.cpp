@@ -212,7 +212,7 @@ void LogStatistics::RetryOldestTask()
     const QString id = mLstTaskIds.first();
     const qint64 created = id.left(QString::number(now).size()).toLongLong();
     if (now - created > MAX_TASK_AGE_SECONDS) {
-        DeleteTaskById(id);
+        DeleteTaskById(id, mLogUsrDir);
     } else {
         mLastTaskTime = now;
         Spawn(UploadLogByTaskId(id));
@@ -240,17 +240,21 @@ QCoro::Task<void> LogStatistics::UploadBatch(StatisticsMap batch)
     CheckDeleteCacheFile();
 
     const QString id = GetUploadingId();
-    if (co_await PostLog(batch, id))
-        DeleteTaskById(id);
-    else
-        WhenLoaded([this, batch, id] { SaveTask(batch, id); });
+    const QString userDir = mLogUsrDir;
+    mUnsavedBatches.insert(id, batch);
+    const bool accepted = co_await PostLog(batch, id);
+    const bool unsaved = mUnsavedBatches.remove(id) > 0;
+    if (accepted)
+        DeleteTaskById(id, userDir);
+    else if (unsaved)
+        SaveTask(batch, id);
 }
 
 QCoro::Task<void> LogStatistics::UploadLogByTaskId(QString id)
 {
     const QString userDir = mLogUsrDir;
     if (!co_await WhileAlive(this, StatFile::Instance().IsFileExists(userDir, TaskFileName(id)))) {
-        DeleteTaskById(id);
+        DeleteTaskById(id, userDir);
         co_return;
     }
     const QString text = co_await WhileAlive(this, StatFile::Instance().ReadFromFile(userDir, TaskFileName(id)));
@@ -258,7 +262,7 @@ QCoro::Task<void> LogStatistics::UploadLogByTaskId(QString id)
         co_return;
     const StatisticsFile file = StatJson::ParserStatisticsFromJSON(text);
     if (file.statistics && co_await PostLog(StatJson::BuildDictionaryWithObjects(*file.statistics), id))
-        DeleteTaskById(id);
+        DeleteTaskById(id, userDir);
 }
 
 QCoro::Task<bool> LogStatistics::PostLog(StatisticsMap batch, QString id)
@@ -281,17 +285,21 @@ void LogStatistics::SaveTask(const StatisticsMap& batch, const QString& id)
     if (!mLstTaskIds.contains(id, Qt::CaseInsensitive))
         mLstTaskIds.append(id);
     if (mLstTaskIds.size() > MAX_LOG_TASK_COUNT)
-        DeleteTaskById(mLstTaskIds.takeFirst());
+        DeleteTaskById(mLstTaskIds.takeFirst(), mLogUsrDir);
 }
 
-void LogStatistics::DeleteTaskById(const QString& id)
+void LogStatistics::DeleteTaskById(const QString& id, const QString& userDir)
 {
     mLstTaskIds.removeIf([&](const QString& other) { return other.compare(id, Qt::CaseInsensitive) == 0; });
-    Spawn(IgnoringResult(StatFile::Instance().RemoveFile(mLogUsrDir, TaskFileName(id))));
+    Spawn(IgnoringResult(StatFile::Instance().RemoveFile(userDir, TaskFileName(id))));
 }
 
 QCoro::Task<void> LogStatistics::SaveLog2Disk(bool clear)
 {
+    // The program or the session may end before the service has answered for these.
+    for (const QString& id : mUnsavedBatches.keys())
+        SaveTask(mUnsavedBatches.take(id), id);
+
     const QString json = StatJson::BuildJsonStrWithObjects(mCacheMap, mLstTaskIds);
     if (clear) {
         mCacheMap.clear();

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <deque>
+#include <functional>
 
 namespace CommonLib::Statistics {
 
@@ -48,7 +49,7 @@ private:
     QCoro::Task<void> UploadLogByTaskId(QString id);
     QCoro::Task<bool> PostLog(StatisticsMap batch, QString id);
     void SaveTask(const StatisticsMap& batch, const QString& id);
-    void DeleteTaskById(const QString& id);
+    void DeleteTaskById(const QString& id, const QString& userDir);
 
     QCoro::Task<void> SaveLog2Disk(bool clear);
     QCoro::Task<void> LoadLogFromDisk();
@@ -69,6 +70,8 @@ private:
     qint64 mLastTaskTime = 0;
     qint64 mTotalTime = 0;
     StatisticsMap mCacheMap;
+    /// The batches on their way to the service that no file holds, by id.
+    QMap<QString, StatisticsMap> mUnsavedBatches;
     std::deque<std::function<void()>> mAwaitingLoad;
 };
 

@@ -1,5 +1,6 @@
 #include "common/http/IHttpEngine.h"
 #include "platform/Errors.h"
+#include "platform/http/HttpExchange.h"
 #include "tests/support/PlatformFixture.h"
 #include "tests/support/RawServer.h"
 
@@ -22,6 +23,14 @@ protected:
     QCoro::Task<IHttpEngine::Result> Post(const QString& path = "/")
     {
         return mEngine->PostAsync(mServer.Url(path), "a=1", {}, {}, mRequestId);
+    }
+
+    /// A whole exchange passes through the network thread and back, and with it whatever was sent before.
+    static void LetTheNetworkCatchUp()
+    {
+        RawServer other;
+        other.onRequest = [](const auto& request) { request.Reply(""); };
+        Await(HttpExchange::Send({.url = other.Url()})->Response());
     }
 
     RawServer mServer;
@@ -93,6 +102,21 @@ TEST_F(HttpEngineTest, StalledBodyEndsInATimeOut)
     EXPECT_FALSE(content.isReady());
     mClock.Advance(4s);
     EXPECT_THROW(Await(std::move(content)), NetworkTimeout);
+}
+
+TEST_F(HttpEngineTest, SlowButLivingBodyOutlastsTheTimeOut)
+{
+    auto reply = Post();
+    const QPointer<QTcpSocket> socket = mServer.Received(0).socket;
+    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n");
+    const auto result = Await(std::move(reply));
+    auto content = result->Content();
+    for (const char byte : {'d', 'r', 'i', 'p', 's'}) {
+        mClock.Advance(20s);
+        socket->putChar(byte);
+        LetTheNetworkCatchUp();
+    }
+    EXPECT_EQ(Await(std::move(content)), "drips");
 }
 
 TEST_F(HttpEngineTest, BrokenConnectionIsANetworkErrorWithItsCause)

@@ -1,6 +1,7 @@
 #include "common/statistics/ILogStatistics.h"
 #include "common/statistics/StatFile.h"
 #include "platform/PrivateStorage.h"
+#include "platform/http/HttpExchange.h"
 #include "tests/common/OutsideReading.h"
 #include "tests/support/PlatformFixture.h"
 #include "tests/support/RawServer.h"
@@ -54,7 +55,10 @@ protected:
     }
 
     QByteArray Uploaded(size_t index) { return UploadedText(mServer.Received(index).body); }
-    static QStringList BatchFiles() { return QDir(PrivateStorage::Root()).entryList({"[0-9]*.dat"}); }
+    static QStringList BatchFiles(const QString& userDir = {})
+    {
+        return QDir(PrivateStorage::PathOf(userDir)).entryList({"[0-9]*.dat"});
+    }
 
     RawServer mServer;
     QByteArray mReply = "{}";
@@ -151,6 +155,44 @@ TEST_F(LogStatisticsTest, NewestFiveRefusedBatchesAreRetriedOneAMinuteForAWeek)
     Pass(3s);
     EXPECT_THAT(BatchFiles(), testing::IsEmpty());
     EXPECT_EQ(mServer.Count(), 8U);
+}
+
+TEST_F(LogStatisticsTest, BatchInFlightAtTheProgramsEndIsSentByTheNextRun)
+{
+    Settle();
+    const auto answer = std::exchange(mServer.onRequest, nullptr);
+    mStatistics->AddCountLog0("a", 1);
+    mStatistics->SetDelayUploadLogTime(0);
+    mServer.Received(0);
+
+    mStatistics.reset();
+    HttpExchange::DisconnectAll();
+    mServer.onRequest = answer;
+    Restart();
+    Settle();
+    Pass(1s);
+
+    ASSERT_EQ(mServer.Count(), 2U);
+    EXPECT_EQ(mServer.Received(1).Line(), mServer.Received(0).Line());
+    EXPECT_EQ(Uploaded(1), "op=a@#count=1\r\n");
+}
+
+TEST_F(LogStatisticsTest, BatchInFlightAtASignOutStaysWithItsAccountUnlessItIsAccepted)
+{
+    mServer.onRequest = nullptr;
+    size_t index = 0;
+    for (const auto& [status, kept] : {std::pair{200, 0}, {500, 1}}) {
+        mStatistics->SetAccountInfo("credential", "anna");
+        Settle();
+        mStatistics->AddCountLog0("a", 1);
+        mStatistics->SetDelayUploadLogTime(0);
+        mStatistics->SetAccountInfo("", "");
+        mServer.Received(index++).Reply("{}", status);
+        Settle();
+
+        EXPECT_THAT(BatchFiles(), testing::IsEmpty());
+        EXPECT_EQ(BatchFiles("anna").size(), kept);
+    }
 }
 
 TEST_F(LogStatisticsTest, DamagedFileIsIgnored)
