@@ -104,12 +104,6 @@ void OnFileTransferTaskCmdEndForStatistic(const FileTransferTaskCmdEndMessage& m
     throw std::runtime_error("Failed to load Page KelpaNuve." + page.toStdString());
 }
 
-bool IsSessionRefused(int errorCode)
-{
-    return errorCode == ACCOUNT_INACTIVE || errorCode == COOKIE_INVALID1 || errorCode == COOKIE_INVALID2 ||
-           errorCode == COOKIE_INVALID3;
-}
-
 } // namespace
 
 QCoro::Task<void> App::OnLaunched(QString argument)
@@ -164,7 +158,7 @@ void App::SubscribeMessages()
 // Many requests are refused at once, and a service may go on refusing: so one re-login at a time, and then a pause.
 QCoro::Task<void> App::OnApplicationNetworkRequestErrorMessage(ApplicationNetworkRequestErrorMessage message)
 {
-    if (!IsSessionRefused(message.ErrorCode) || Clock::Current().SteadyNow() < mNextReLoginTime)
+    if (!IsServerNeedAuthentication(message.ErrorCode) || Clock::Current().SteadyNow() < mNextReLoginTime)
         co_return;
 
     const Clock::SteadyTime earlier = std::exchange(mNextReLoginTime, Clock::SteadyTime::max());

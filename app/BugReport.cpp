@@ -1,6 +1,7 @@
 #include "app/BugReport.h"
 
 #include "app/Utility.h"
+#include "business/Utility.h"
 #include "business/config/AppConfig.h"
 #include "common/http/IHttpEngine.h"
 #include "common/http/ReportPost.h"
@@ -10,7 +11,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Format.h"
 #include "platform/Gzip.h"
-#include "platform/Json.h"
 #include "platform/PrivateStorage.h"
 #include "platform/ServiceLocator.h"
 #include "platform/WorkerPool.h"
@@ -81,7 +81,7 @@ QCoro::Task<qint64> GetServerTime()
         qint64 requestId = 0;
         auto request = ServiceLocator::Get<Http::IHttpEngine>()->PostAsync(url, {}, {}, {}, requestId);
         const Http::IHttpEngine::Result reply = co_await request;
-        co_return Json::Parse<GetDumpServerTimeResult>(co_await reply->Content()).dumpTimeStamp;
+        co_return Common::Utility::JsonParse<GetDumpServerTimeResult>(co_await reply->Content()).dumpTimeStamp;
     } catch (const std::exception&) {
         co_return 0;
     }
@@ -103,7 +103,7 @@ QCoro::Task<void> PostDmpFile(QByteArray dump, qint64 time, QString sign)
     const QString url =
         Format("{0}&device_id={1}&device_type={2}&time={3}&sign={4}&version={5}&{6}", AppConfig::GetPostDumpUrl(),
                DeviceId(), DEVICE_TYPE, time, sign, AppConfig::AppVersion(), AppConfig::GetRandomLogIdParam());
-    Json::Parse<PostDumpFileResult>(
+    Common::Utility::JsonParse<PostDumpFileResult>(
         co_await ReportPost::Send(url, AppConfig::UserAgent(), ReportPost::Body("file", "filename", dump)));
 }
 

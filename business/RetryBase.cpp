@@ -2,7 +2,7 @@
 
 #include "business/ApplicationNetworkRequestErrorMessage.h"
 #include "business/Utility.h"
-#include "common/http/IHttpEngine.h"
+#include "business/login/ILogin.h"
 #include "common/log/Logger.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -10,6 +10,8 @@
 #include "platform/ServiceLocator.h"
 
 #include <QByteArrayList>
+
+#include <optional>
 
 namespace BusinessLogic {
 
@@ -19,6 +21,13 @@ using namespace NuveErrorCodeConstant;
 namespace {
 
 constexpr int FIRST_HTTP_ERROR_STATUS = 400;
+
+std::optional<qint64> SessionUid()
+{
+    const auto login = Platform::ServiceLocator::Find<Login::ILogin>();
+    const auto user = login ? login->LastKnownUser() : std::nullopt;
+    return user ? std::optional(user->uid) : std::nullopt;
+}
 
 } // namespace
 
@@ -52,7 +61,7 @@ QByteArray RetryBase::ConvertFormUtf8Params(std::initializer_list<std::pair<QStr
 
 QByteArray RetryBase::ConvertJsonUtf8WithQuote(const QString& value)
 {
-    return '"' + Common::Utility::UrlEncode(Common::Utility::JsonEscape(value)) + '"';
+    return '"' + Common::Utility::UrlEncode(Platform::Json::Escape(value)) + '"';
 }
 
 QByteArray RetryBase::ConvertJsonPairUtf8WithQuote(const QString& key, const QString& value)
@@ -73,14 +82,19 @@ void RetryBase::AnnounceFailure(int errorCode) const
 QCoro::Task<int> RetryBase::PostWithRetries(Record record)
 {
     const auto self = KeepAlive();
+    const std::optional<qint64> askedBy = SessionUid();
     int errNo = co_await Attempt(record);
     try {
         while (CanRetry(errNo)) {
             co_await WaitToRetryAgain();
+            // The next attempt would carry the next user's cookie, and act on that user's files.
+            if (const std::optional<qint64> uid = SessionUid(); askedBy && uid && uid != askedBy)
+                throw Platform::OperationCancelled();
             errNo = co_await Attempt(record);
         }
     } catch (const Platform::OperationCancelled&) {
-        // The clock has stopped: the program is ending.
+        // Also from the pause, when the program is ending.
+        record.reset();
         errNo = LOCAL_USER_CANCEL;
     }
     if (errNo != SUCCESS)

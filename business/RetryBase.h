@@ -2,7 +2,8 @@
 
 #include "business/NuveErrorCodeConstant.h"
 #include "business/ResultBase.h"
-#include "platform/Json.h"
+#include "business/Utility.h"
+#include "common/http/IHttpEngine.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -14,10 +15,6 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
-
-namespace CommonLib::Http {
-class IHttpEngine;
-}
 
 namespace BusinessLogic {
 
@@ -79,7 +76,7 @@ protected:
     bool WasReplyNull() const { return mWasReplyNull; }
 
 private:
-    static constexpr qint64 NO_REQUEST = -1;
+    static constexpr qint64 NO_REQUEST = CommonLib::Http::IHttpEngine::INVALID_REQUESTID;
 
     struct Verdict
     {
@@ -97,7 +94,7 @@ private:
     template <typename T>
     static Verdict Read(const QByteArray& body, T& result)
     {
-        result = Platform::Json::Parse<T>(body);
+        result = Common::Utility::JsonParse<T>(body);
         if constexpr (requires { result.errorCode; })
             return {.errNo = result.errNo, .storageErrorCode = result.errorCode};
         else

@@ -5,7 +5,6 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Format.h"
-#include "platform/Json.h"
 #include "platform/WorkerPool.h"
 
 #include <QHash>
@@ -70,11 +69,6 @@ QByteArray UrlEncode(const QString& value)
 QString EscapeDataString(const QString& value)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
-QString JsonEscape(const QString& value)
-{
-    return Json::Escape(value);
 }
 
 QCoro::Task<bool> FileExist(QString folder, QString name)

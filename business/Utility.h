@@ -3,6 +3,7 @@
 // operations run in the background and throw Platform::FileError.
 
 #include "platform/File.h"
+#include "platform/Json.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -19,8 +20,13 @@ qint64 GetTimeStamp();
 QByteArray UrlEncode(const QString& value);
 /// The escaping of RFC 3986: letters, digits and -_.~ stay.
 QString EscapeDataString(const QString& value);
-/// The text as it stands between the quotes of a JSON string.
-QString JsonEscape(const QString& value);
+
+/// Reads a reply or a stored text as a record, or a list of records. Throws Platform::Json::Error.
+template <typename T>
+T JsonParse(QByteArrayView text)
+{
+    return Platform::Json::Parse<T>(text);
+}
 
 /// Whether the folder has a direct child of exactly this name that is a file, or a folder.
 QCoro::Task<bool> FileExist(QString folder, QString name);

@@ -4,7 +4,9 @@ namespace BusinessLogic::VersionTable {
 
 void Record(Platform::SqlConnection& connection, const QString& tableName, int version)
 {
-    connection.EnsureTable("version", {{"table_name", "varchar primary key not null"}, {"version", "integer"}});
+    const QList<Platform::SqlColumn> VersionInternalTableDefination{{"table_name", "varchar primary key not null"},
+                                                                    {"version", "integer"}};
+    connection.EnsureTable("version", VersionInternalTableDefination);
     connection.Execute("insert or replace into version (table_name, version) values (?, ?)",
                        {tableName, qint64{version}});
 }

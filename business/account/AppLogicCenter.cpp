@@ -46,14 +46,25 @@ bool IsReportDue(qint64 lastReportTime, qint64 now)
     return lastReportTime > 0 && now - lastReportTime > REPORT_INTERVAL.count();
 }
 
+QCoro::Task<void> EnsureFolder(QString parent, QString name)
+{
+    if (!co_await Common::Utility::DirectoryExist(parent, name))
+        co_await InBackground([path = parent + '/' + name] { FileSystem::CreateDirectories(path); });
+}
+
+QString LoginAccount()
+{
+    const auto login = ServiceLocator::Find<Login::ILogin>();
+    return login ? login->LoginAccount() : QString();
+}
+
 QCoro::Task<void> CreateUserFolder(QString userDirName)
 {
-    QString path = PrivateStorage::PathOf(userDirName);
+    const QString accountName = LoginAccount();
+    co_await EnsureFolder(PrivateStorage::Root(), userDirName);
     // The account name is whatever the user typed, "../x" included.
-    const auto login = ServiceLocator::Find<Login::ILogin>();
-    if (login && FileSystem::IsPlainName(login->LoginAccount()))
-        path += '/' + login->LoginAccount();
-    co_await InBackground([path] { FileSystem::CreateDirectories(path); });
+    if (FileSystem::IsPlainName(accountName))
+        co_await EnsureFolder(PrivateStorage::PathOf(userDirName), accountName);
 }
 
 // The database is opened first because a sign-out may come before the sign-in has got that far.
@@ -109,10 +120,10 @@ QCoro::Task<void> AppLogicCenter::Login()
     mReady.Restart();
 
     co_await StartStep(ReportUser());
-    Spawn(RefreshUserSpaceInfo());
-    Spawn(RefreshMembershipInfo());
-    Spawn(GetAccountInfo());
-    Spawn(GetLatestVersionInfo());
+    RefreshUserSpaceInfoAsync();
+    RefreshMembershipInfoAsync();
+    GetAccountInfoAsync();
+    GetLatestVersionInfoAsync();
 
     co_await StartStep(WhenErased());
     // A run of the last user's may have handed in its file after the sign-out.

@@ -3,6 +3,7 @@
 #include "business/Completion.h"
 #include "business/RetryBase.h"
 #include "business/account/IAppLogicCenter.h"
+#include "platform/Async.h"
 #include "platform/Timer.h"
 
 #include <QObject>
@@ -57,6 +58,11 @@ private:
     /// Runs a request for the present user; yields nothing when a sign-out has come meanwhile.
     template <typename Processor, typename Result, typename... Arguments>
     QCoro::Task<std::optional<Result>> Ask(QCoro::Task<Result> (Processor::*operation)(), Arguments... initArguments);
+    void RefreshUserSpaceInfoAsync() { Platform::Spawn(RefreshUserSpaceInfo()); }
+    void RefreshMembershipInfoAsync() { Platform::Spawn(RefreshMembershipInfo()); }
+    void GetAccountInfoAsync() { Platform::Spawn(GetAccountInfo()); }
+    void GetLatestVersionInfoAsync() { Platform::Spawn(GetLatestVersionInfo()); }
+
     QCoro::Task<void> GetAccountInfo();
     QCoro::Task<void> GetLatestVersionInfo();
     QCoro::Task<void> OnCheckDailyReportTimerCallback();

@@ -23,10 +23,14 @@ using namespace Platform;
 namespace {
 
 constexpr const char* TAG = "AppConfig";
+constexpr const char* mPassportTpl = "tamber";
+constexpr const char* mPassportAppId = "1";
+constexpr int mClientType = 20;
+constexpr const char* mChannel = "00000000";
 constexpr qint64 UPLOAD_FILE_SIZE_LIMIT = qint64{4} << 30;
 
-QString sCommonSignKey;
-bool sNotSupportFilePreviewShown = false;
+QString mCommonSignKey;
+bool mNotSupportFilePreviewShown = false;
 
 QString DeviceModel()
 {
@@ -46,25 +50,35 @@ QString SessionCookie()
     return engine ? engine->GetGlobalCookieValue().value_or(QString()) : QString();
 }
 
+QString GetSha1(const QByteArray& bytes)
+{
+    try {
+        return Sha1Hex(bytes);
+    } catch (const CryptoError& failure) {
+        CommonLib::Logger::E(TAG, failure);
+        return {};
+    }
+}
+
 QString Signature()
 {
     const auto login = ServiceLocator::Find<Login::ILogin>();
     const QString cookie = SessionCookie();
-    if (sCommonSignKey.isEmpty() || !login || !login->IsSignedIn() || cookie.isEmpty())
+    if (mCommonSignKey.isEmpty() || !login || !login->IsSignedIn() || cookie.isEmpty())
         return {};
 
     const qint64 time = Common::Utility::GetTimeStamp();
     const QString signedText =
-        Format("{0}{1}{2}{3}", Sha1Hex(cookie.toUtf8()), login->LoginUid(), sCommonSignKey, time);
-    return Format("&rand={0}&time={1}", Sha1Hex(signedText.toUtf8()), time);
+        Format("{0}{1}{2}{3}", GetSha1(cookie.toUtf8()), login->LoginUid(), mCommonSignKey, time);
+    return Format("&rand={0}&time={1}", GetSha1(signedText.toUtf8()), time);
 }
 
 } // namespace
 
 void Initialize()
 {
-    sCommonSignKey.clear();
-    sNotSupportFilePreviewShown = false;
+    mCommonSignKey.clear();
+    mNotSupportFilePreviewShown = false;
 }
 
 QString TamberServerRoot()
@@ -104,12 +118,12 @@ QString PassportRSAPublicKey()
 
 QString PassportTpl()
 {
-    return "tamber";
+    return mPassportTpl;
 }
 
 QString PassportAppId()
 {
-    return "1";
+    return mPassportAppId;
 }
 
 QString AppVersion()
@@ -119,12 +133,12 @@ QString AppVersion()
 
 int ClientType()
 {
-    return 20;
+    return mClientType;
 }
 
 QString Channel()
 {
-    return "00000000";
+    return mChannel;
 }
 
 QString DeviceUid()
@@ -181,12 +195,12 @@ qint64 SuperVipUploadFileSize()
 
 bool NotSupportFilePreviewShown()
 {
-    return sNotSupportFilePreviewShown;
+    return mNotSupportFilePreviewShown;
 }
 
 void SetNotSupportFilePreviewShown(bool shown)
 {
-    sNotSupportFilePreviewShown = shown;
+    mNotSupportFilePreviewShown = shown;
 }
 
 QString CommonParam()
@@ -197,14 +211,14 @@ QString CommonParam()
 void SetCommonParamSignKey(const QString& uinfo)
 {
     if (uinfo.isEmpty()) {
-        sCommonSignKey.clear();
+        mCommonSignKey.clear();
         return;
     }
     // The report's reply may arrive during a re-login, when LoginUid has no answer.
     const auto login = ServiceLocator::Find<Login::ILogin>();
     if (const auto user = login ? login->LastKnownUser() : std::nullopt) {
         const QByteArray enciphered = QByteArray::fromBase64(uinfo.toLatin1());
-        sCommonSignKey =
+        mCommonSignKey =
             QString::fromUtf8(CommonLib::Utility::RC4Crypt::Encrypt(enciphered, QString::number(user->uid)));
     }
 }

@@ -33,37 +33,37 @@ QString Encoded(const QString& value)
 
 QString LoginUrl()
 {
-    return PassportServerRoot() + "v2/sapi/login";
+    return Format("{0}v2/sapi/login", PassportServerRoot());
 }
 
 QString LoginVerifyCodeUrl()
 {
-    return PassportServerRoot() + "cgi-bin/genimage";
+    return Format("{0}cgi-bin/genimage", PassportServerRoot());
 }
 
 QString LogoutUrl()
 {
-    return PassportServerRoot() + "sapi/logout";
+    return Format("{0}sapi/logout", PassportServerRoot());
 }
 
 QString ForgetPasswordUrl()
 {
-    return PassportServerRoot() + "?getpass_index";
+    return Format("{0}?getpass_index", PassportServerRoot());
 }
 
 QString RegisterAccountUrl()
 {
-    return PassportServerRoot() + "v2/?reg";
+    return Format("{0}v2/?reg", PassportServerRoot());
 }
 
 QString PassportAutoLoginRedirectUrl()
 {
-    return PassportServerRoot() + "logm";
+    return Format("{0}logm", PassportServerRoot());
 }
 
 QString RecycleUrl()
 {
-    return TamberServerRoot() + "disk/recyclebin";
+    return Format("{0}disk/recyclebin", TamberServerRoot());
 }
 
 QString FileListUrl()
@@ -154,7 +154,7 @@ QString GetDumpTimeStampUrl()
 
 QString GetPostDumpUrl()
 {
-    return TamberApiRoot() + "rest/2.0/tamber/dump?method=set";
+    return Format("{0}rest/2.0/tamber/dump?method=set", TamberApiRoot());
 }
 
 QString StatisticUrl()

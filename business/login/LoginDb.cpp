@@ -1,5 +1,6 @@
 #include "business/login/LoginDb.h"
 
+#include "business/Utility.h"
 #include "common/log/Logger.h"
 #include "platform/Async.h"
 #include "platform/CredentialVault.h"
@@ -33,7 +34,7 @@ QCoro::Task<QList<LoginRecord>> ReadVault()
         if (!json)
             throw std::runtime_error("The saved accounts are not Base64.");
         if (!text.isEmpty())
-            co_return Json::Parse<QList<LoginRecord>>(*json);
+            co_return Common::Utility::JsonParse<QList<LoginRecord>>(*json);
     } catch (const std::exception& failure) {
         CommonLib::Logger::D(TAG, failure);
     }

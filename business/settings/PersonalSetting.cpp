@@ -18,6 +18,10 @@ constexpr const char* DATABASE_FILE_V0 = "PersonalSettingV1.db";
 constexpr const char* TABLE_NAME = "personal_setting";
 constexpr int TABLE_VERSION = 1;
 
+const QList<Platform::SqlColumn> PersonalSettingInternalTableDefination{
+    {"section", "varchar"}, {"key", "varchar"}, {"val", "varchar"}, {"reserved1", "varchar"}, {"reserved2", "varchar"},
+};
+
 void RequireName(const QString& section, const QString& key)
 {
     if (section.isEmpty() || key.isEmpty())
@@ -27,22 +31,18 @@ void RequireName(const QString& section, const QString& key)
 QString GetDefaultValueOfString(const QString& section, const QString& key)
 {
     using namespace SettingIndice;
-    static const std::map<std::pair<QString, QString>, QString> defaults{
+    static const std::map<std::pair<QString, QString>, QString> mDefaultSetting{
         {{DOWNLOAD_SECTION, DOWNLOAD_DIRECTORY_KEY}, ""},
         {{RECYCLE_SECTION, RECYCLE_SHOW_PROMPT_KEY}, "1"},
         {{TRANSFER_SECTION, TRANSFER_SHOW_KEEP_APP_FOREGROUND_KEY}, "1"},
     };
-    return defaults.at({section, key});
+    return mDefaultSetting.at({section, key});
 }
 
 void CreateTables(SqlConnection& connection)
 {
     connection.InTransaction([&] {
-        connection.EnsureTable(TABLE_NAME, {{"section", "varchar"},
-                                            {"key", "varchar"},
-                                            {"val", "varchar"},
-                                            {"reserved1", "varchar"},
-                                            {"reserved2", "varchar"}});
+        connection.EnsureTable(TABLE_NAME, PersonalSettingInternalTableDefination);
         connection.Execute(
             "create unique index if not exists i_personal_setting_secttion_key on personal_setting (section, key)");
         VersionTable::Record(connection, TABLE_NAME, TABLE_VERSION);

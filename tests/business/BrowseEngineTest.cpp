@@ -129,6 +129,23 @@ TEST_F(BrowseEngineTest, EachItemGetsItsOwnOutcomeOrElseTheReplys)
     EXPECT_THAT(Outcomes(mBrowse.DeleteFiles({{"/a"}})), ElementsAre(99999));
 }
 
+TEST_F(BrowseEngineTest, DeleteIsNotRetriedInTheNextUsersName)
+{
+    mService.AddAccount({.name = "bob", .password = "pw"});
+    mService.Files("bob").PutFile("/a", "bob's");
+    mService.Script(RequestKind::Delete, Fault::CutRequest{});
+    mClock.HoldDelays();
+    auto deletion = mBrowse.DeleteFiles({{.SourcePath = "/a"}});
+    WaitUntil([this] { return !mClock.Delays().empty(); });
+
+    SignOut();
+    Authenticate("bob", "pw");
+    mClock.Advance(std::chrono::seconds(3));
+
+    EXPECT_THAT(Outcomes(std::move(deletion)), ElementsAre(1000000));
+    EXPECT_TRUE(mService.Files("bob").Find("/a"));
+}
+
 TEST_F(BrowseEngineTest, CreatedFolderHasThePathThatTheServiceGaveIt)
 {
     mService.Script(RequestKind::CreateFolder, Fault::Reply{.body = R"json({"errno":0,"path":"/a(1)"})json"});

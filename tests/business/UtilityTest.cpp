@@ -39,7 +39,7 @@ TEST_F(UtilityTest, Encodings)
 {
     EXPECT_EQ(UrlEncode("aZ9-_.!*() ~'/+%&=云"), "aZ9-_.!*()+%7E%27%2F%2B%25%26%3D%E4%BA%91");
     EXPECT_EQ(EscapeDataString("a b~(&"), "a%20b~%28%26");
-    EXPECT_EQ(JsonEscape("/云\"\\\x01"), R"(/云\"\\\u0001)");
+    EXPECT_EQ(Platform::Json::Escape("/云\"\\\x01"), R"(/云\"\\\u0001)");
 }
 
 TEST_F(UtilityTest, FreeNameSkipsFilesAndFolders)
