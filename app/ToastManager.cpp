@@ -157,7 +157,7 @@ void ToastManager::ShowToast(const QString& text, const QString& launchArgument)
     if (text.isEmpty())
         return;
     mToastNotifications << mToastNotifier->Show({.text = text,
-                                                 .imagePath = AppResources::FilePath(TOAST_IMAGE),
+                                                 .image = QImage(AppResources::FilePath(TOAST_IMAGE)),
                                                  .launchArgument = launchArgument,
                                                  .actionLabel = GetString("TOAST_OPEN")});
 }

@@ -15,7 +15,15 @@ namespace {
 class DesktopLauncher final : public ILauncher
 {
 public:
-    bool Open(const QUrl& address) override { return QDesktopServices::openUrl(address); }
+    bool Open(const QUrl& address) override
+    {
+        // Qt's complaints quote the address, and one that signs the user in is a secret.
+        const QtMessageHandler usual =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        const bool isTaken = QDesktopServices::openUrl(address);
+        qInstallMessageHandler(usual);
+        return isTaken;
+    }
 };
 
 } // namespace

@@ -57,8 +57,8 @@ QVariantList NotifyArguments(const ToastNotification& toast, const QStringList& 
         actions = {DEFAULT_ACTION, toast.actionLabel};
 
     QVariantMap hints{{"desktop-entry", QGuiApplication::desktopFileName()}};
-    if (const QImage image(toast.imagePath); !image.isNull())
-        hints.insert("image-data", ImageData(image));
+    if (!toast.image.isNull())
+        hints.insert("image-data", ImageData(toast.image));
 
     const auto duration = static_cast<int>(ToastNotification::SHORT_DURATION.count());
     return {program, replacesNone, noIconName, summary, body, actions, hints, duration};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 #include <chrono>
@@ -12,8 +13,7 @@ struct ToastNotification
     static constexpr std::chrono::milliseconds SHORT_DURATION{7000};
 
     QString text;
-    /// A name that QImage opens.
-    QString imagePath;
+    QImage image;
     /// What the program is launched with when the toast is activated. A toast without one offers no action.
     QString launchArgument;
     QString actionLabel;

@@ -31,6 +31,7 @@ Rectangle {
         SideBarTabs {
             objectName: "listBoxPageSelection"
             Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.spaceMedium
             viewModel: bar.viewModel
         }
 

@@ -12,7 +12,7 @@ T.AbstractButton {
     property alias imageAddress: image.address
 
     implicitWidth: Theme.sideBarWidth - Theme.spaceTiny
-    implicitHeight: 62
+    implicitHeight: 54
     hoverEnabled: enabled
     focusPolicy: Qt.NoFocus
 
@@ -34,7 +34,7 @@ T.AbstractButton {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 48
-            height: 40
+            height: 34
             radius: Theme.radiusLarge
             color: tab.current ? Theme.commonBlueColor
                  : tab.down ? Theme.pressed

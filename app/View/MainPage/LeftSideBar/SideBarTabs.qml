@@ -26,7 +26,7 @@ T.Control {
     Accessible.description: browseTab.current ? browseTab.text : transferTab.text
 
     contentItem: Column {
-        spacing: Theme.spaceSmall
+        spacing: Theme.spaceLarge
 
         SideBarTab {
             id: browseTab
