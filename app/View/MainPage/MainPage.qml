@@ -61,6 +61,14 @@ FocusScope {
             sideBar: leftPanelContainer
             visible: MainPageTypeToTransferVisiblityConverter.Of(page.mainViewModel.MainPageType)
         }
+
+        ToastStack {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.spaceLarge
+            width: 400
+            toasts: page.mainViewModel.Toasts
+        }
     }
 
     Rectangle {
@@ -74,13 +82,5 @@ FocusScope {
         anchors.horizontalCenterOffset: page.signingOut ? 0 : Theme.sideBarWidth / 2
         visible: page.signingOut || page.mainViewModel.ProgressPanelVisiblity === Visibility.Visible
         text: page.signingOut ? Texts.Get("MAINPAGE_SIGNING_OUT") : page.mainViewModel.OpProgressText
-    }
-
-    ToastStack {
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.spaceLarge
-        width: 400
-        toasts: page.mainViewModel.Toasts
     }
 }
