@@ -60,6 +60,11 @@ FocusScope {
             objectName: "FileTransferContainer"
             sideBar: leftPanelContainer
             visible: MainPageTypeToTransferVisiblityConverter.Of(page.mainViewModel.MainPageType)
+
+            FileTransferPage {
+                anchors.fill: parent
+                focus: true
+            }
         }
 
         ToastStack {
