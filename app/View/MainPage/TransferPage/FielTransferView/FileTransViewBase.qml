@@ -10,6 +10,8 @@ Item {
     required property FileTransViewActions actions
     required property string title
 
+    // A hidden list must not keep the keyboard.
+    enabled: visible
     state: Window.width < Theme.wideThreshold ? "narrowState" : "wideState"
     states: [
         State { name: "wideState" },

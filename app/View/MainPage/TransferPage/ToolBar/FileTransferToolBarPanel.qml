@@ -9,8 +9,15 @@ Row {
     required property string sideName
     property bool wide: true
 
+    // A button that gives way to another hands it the keyboard, unless the whole panel is going.
+    function passFocus(successor: Item, reason: int) {
+        if (visible)
+            successor.forceActiveFocus(reason);
+    }
+
     objectName: `panelButtons${sideName}Ctrl`
     visible: side.CtrlPanelVisibility === Visibility.Visible
+    enabled: visible
 
     Row {
         objectName: `${panel.objectName}BrowseMode`
@@ -31,7 +38,7 @@ Row {
                 visible: panel.side.PauseAllVisibility === Visibility.Visible
                 enabled: panel.side.PauseAllEnabled
                 command: panel.side.PauseAllCommand
-                successor: enqueueAll
+                onHiddenWithFocus: reason => panel.passFocus(enqueueAll, reason)
             }
 
             FileTransferToolButton {
@@ -43,7 +50,7 @@ Row {
                 visible: panel.side.EnqueueAllVisibility === Visibility.Visible
                 enabled: panel.side.EnqueueAllEnabled
                 command: panel.side.EnqueueAllCommand
-                successor: pauseAll
+                onHiddenWithFocus: reason => panel.passFocus(pauseAll, reason)
             }
 
             FileTransferToolButton {
@@ -64,7 +71,7 @@ Row {
             compact: !panel.wide
             enabled: panel.side.EnterEditModeEnabled
             command: panel.side.EnterEditModeCommand
-            successor: quitEditMode
+            onHiddenWithFocus: reason => panel.passFocus(quitEditMode, reason)
         }
 
         Row {
@@ -102,7 +109,7 @@ Row {
             compact: !panel.wide
             enabled: panel.side.QuitEditModeEnabled
             command: panel.side.QuitEditModeCommand
-            successor: enterEditMode
+            onHiddenWithFocus: reason => panel.passFocus(enterEditMode, reason)
             width: compact ? Theme.controlHeight : implicitWidth
         }
     }

@@ -6,8 +6,8 @@ PushButton {
     property string caption
     property RelayCommand command
     property bool compact: false
-    // Takes over the keyboard when this button gives way to it.
-    property Item successor
+
+    signal hiddenWithFocus(int reason)
 
     kind: PushButton.Flat
     text: compact ? "" : caption
@@ -19,6 +19,6 @@ PushButton {
     onClicked: command.Execute()
     onVisibleChanged: {
         if (!visible && activeFocus)
-            successor?.forceActiveFocus(focusReason);
+            hiddenWithFocus(focusReason);
     }
 }
