@@ -333,6 +333,11 @@ TEST_P(TransferPage, KeepsItsPlaceWhileTasksComeAndGoAboveIt)
     WaitUntil([&] { return list.property("count") == 303; });
     EXPECT_EQ(ListText(), before);
     EXPECT_LT(mWindow->FindAll("DataTemplateWide").size(), 40);
+
+    mWindow->Press(Qt::Key_End);
+    EXPECT_TRUE(ListText().endsWith("old1:OpenDirectory"));
+    mWindow->Press(Qt::Key_Home);
+    EXPECT_TRUE(ListText().contains("b:Pause c:Pause"));
 }
 
 TEST_P(TransferPage, TakesItsQuestionAlongWhenItIsUnloaded)

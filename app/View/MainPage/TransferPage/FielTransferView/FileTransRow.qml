@@ -14,6 +14,11 @@ T.ItemDelegate {
     readonly property bool selected: item?.IsSelected ?? false
     readonly property int tickRoom: selectable ? 32 : 0
 
+    function pressByKey(event) {
+        if (!event.isAutoRepeat)
+            clicked();
+    }
+
     objectName: wide ? "DataTemplateWide" : "DataTemplateNarrow"
     height: 60
     leftInset: Theme.spaceSmall
@@ -26,8 +31,8 @@ T.ItemDelegate {
     hoverEnabled: true
 
     onClicked: actions.ListViewItemClick(item)
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    Keys.onReturnPressed: event => pressByKey(event)
+    Keys.onEnterPressed: event => pressByKey(event)
     ListView.onPooled: visible = false
     ListView.onReused: visible = true
 

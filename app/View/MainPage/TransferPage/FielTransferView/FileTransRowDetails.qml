@@ -8,9 +8,11 @@ Item {
     required property FileTransItem item
     property bool wide: true
     readonly property int transType: item?.TransType ?? 0
+    readonly property bool running: TransTypeToRateVisibilityConverter.Of(transType)
+    readonly property bool paused: TransTypeToEnqueueVisibilityConverter.Of(transType)
     readonly property bool stacked: !wide && progress.visible
 
-    PlainLabel {
+    ElidedLabel {
         id: name
 
         objectName: "textName"
@@ -34,7 +36,7 @@ Item {
         value: details.item?.Progress ?? 0
     }
 
-    PlainLabel {
+    ElidedLabel {
         id: status
 
         objectName: "textStatus"
@@ -56,18 +58,9 @@ Item {
         height: status.height
         visible: text !== ""
         horizontalAlignment: Text.AlignRight
-        text: TransTypeToRateVisibilityConverter.Of(details.transType) ? TransRateFormatConverter.Of(details.item?.Rate ?? 0)
-            : TransTypeToEnqueueVisibilityConverter.Of(details.transType) ? Texts.Get("TRANSFER_ITEM_PAUSED") : ""
+        text: details.running ? TransRateFormatConverter.Of(details.item?.Rate ?? 0)
+            : details.paused ? Texts.Get("TRANSFER_ITEM_PAUSED") : ""
         color: Theme.textMuted
         font.pixelSize: Theme.fontSmall
-    }
-
-    HoverHandler {
-        id: pointer
-    }
-
-    PlainToolTip {
-        text: status.truncated ? `${name.text}\n${status.text}` : name.truncated ? name.text : ""
-        shown: pointer.hovered
     }
 }

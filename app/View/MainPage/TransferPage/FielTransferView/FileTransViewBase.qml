@@ -29,6 +29,16 @@ Item {
     ListView {
         id: list
 
+        function jump(event) {
+            const page = Math.floor(height / (currentItem?.height ?? height));
+            const step = { [Qt.Key_PageUp]: -page, [Qt.Key_PageDown]: page, [Qt.Key_Home]: -count, [Qt.Key_End]: count };
+            event.accepted = event.key in step;
+            if (event.accepted) {
+                currentIndex = Math.max(0, Math.min(count - 1, currentIndex + step[event.key]));
+                positionViewAtIndex(currentIndex, ListView.Contain);
+            }
+        }
+
         objectName: "FileTransListView"
         anchors.fill: parent
         visible: view.viewModel.ListViewVisibility === Visibility.Visible
@@ -37,6 +47,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: view.viewModel.Items
         reuseItems: true
+        cacheBuffer: 0
         currentIndex: -1
         highlightMoveDuration: 0
         highlightResizeDuration: 0
@@ -50,6 +61,7 @@ Item {
                 currentItem.focus = true;
         }
 
+        Keys.onPressed: event => jump(event)
         T.ScrollBar.vertical: ThinScrollBar {}
         Accessible.role: Accessible.List
         Accessible.name: view.title
