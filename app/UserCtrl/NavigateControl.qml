@@ -63,7 +63,9 @@ Item {
 
         // A plain wheel turns only up and down.
         WheelHandler {
-            onWheel: event => scrolls.contentX = Math.max(0, Math.min(scrolls.overflow, scrolls.contentX - event.angleDelta.y / 2))
+            onWheel: event => {
+                scrolls.contentX = Math.max(0, Math.min(scrolls.overflow, scrolls.contentX - event.angleDelta.y / 2));
+            }
         }
     }
 

@@ -8,6 +8,7 @@ FocusScope {
 
     readonly property FileBrowsePageViewModel viewModel: FileBrowsePageViewModel {}
 
+    focus: true
     Component.onCompleted: viewModel.Page_Loaded()
 
     Rectangle {

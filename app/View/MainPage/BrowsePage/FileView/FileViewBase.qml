@@ -8,7 +8,7 @@ FocusScope {
     id: base
 
     required property FileViewViewModel viewModel
-    property alias delegate: grid.delegate
+    property alias delegate: entries.delegate
     property real cellHeight
     property int columns: 1
     property real headerHeight: 0
@@ -16,6 +16,7 @@ FocusScope {
     readonly property bool selecting: viewModel.SelectMode === FileViewViewModel.Multiple
     // The current entry is marked only for someone who is using the keyboard.
     property bool keyboardInUse: false
+    property bool entryClicked: false
 
     function activate(index: int) {
         grid.currentIndex = index;
@@ -27,6 +28,7 @@ FocusScope {
 
     function click(index: int) {
         keyboardInUse = false;
+        entryClicked = true;
         grid.forceActiveFocus();
         activate(index);
     }
@@ -48,7 +50,9 @@ FocusScope {
     function handleKey(event) {
         const step = stepOf(event.key);
         if (step !== 0) {
-            grid.currentIndex = Math.max(0, Math.min(grid.count - 1, grid.currentIndex + step));
+            // The first arrow key in a folder only marks where the keyboard starts.
+            if (keyboardInUse || entryClicked || Math.abs(step) > columns)
+                grid.currentIndex = Math.max(0, Math.min(grid.count - 1, grid.currentIndex + step));
             grid.positionViewAtIndex(grid.currentIndex, GridView.Contain);
         } else if (![Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space].includes(event.key)) {
             return;
@@ -78,7 +82,6 @@ FocusScope {
         bottomMargin: Theme.spaceMedium
         cellWidth: base.cellWidth
         cellHeight: base.cellHeight
-        model: base.viewModel.FileViewItems
         reuseItems: true
         cacheBuffer: 0
         clip: true
@@ -87,13 +90,27 @@ FocusScope {
         highlightFollowsCurrentItem: false
         focus: true
         activeFocusOnTab: true
+        onCountChanged: base.entryClicked = base.entryClicked && count > 0
         onShownRowsChanged: base.viewModel.ShowRows(firstShown, shownEnd)
 
         Keys.onPressed: event => base.handleKey(event)
-        Keys.onReleased: event => base.keyboardInUse = base.keyboardInUse || event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab
+        // Of the Tab that brings the keyboard here, only the release arrives.
+        Keys.onReleased: event => {
+            if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)
+                base.keyboardInUse = true;
+        }
 
         Accessible.role: Accessible.List
         Accessible.name: Texts.Get("MAINPAGE_BROWSE_FILE_LIST")
+
+        // Screen readers would still announce an entry that waits to be reused, and Qt 6.4's grid does not tell it so.
+        model: DelegateModel {
+            id: entries
+
+            model: base.viewModel.FileViewItems
+            onItemPooled: (index, entry) => entry.visible = false
+            onItemReused: (index, entry) => entry.visible = true
+        }
 
         T.ScrollBar.vertical: ThinScrollBar {
             parent: base

@@ -28,10 +28,6 @@ MouseArea {
     // The second half of a habitual double click must not open whatever the first has brought under the pointer.
     onDoubleClicked: mouse => mouse.accepted = !view.selecting
 
-    // An entry that waits to be reused would still be announced by screen readers.
-    GridView.onPooled: visible = false
-    GridView.onReused: visible = true
-
     Accessible.role: Accessible.ListItem
     Accessible.name: name
     Accessible.description: `${isDir ? Texts.Get("MAINPAGE_BROWSE_FOLDER") : size}, ${modifyTime}`

@@ -1,0 +1,238 @@
+#include "app/viewmodels/FileManagerUtility.h"
+#include "tests/app/browse/BrowseFixture.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <nlohmann/json.hpp>
+
+namespace KelpaNuve {
+namespace {
+
+using namespace DevService;
+using namespace Testing;
+using testing::ElementsAre;
+
+/// The real layouts in the real window.
+class BrowsePageTest : public BrowseFixture
+{
+protected:
+    void Show(const QString& folder)
+    {
+        SignIn();
+        ShowPage("FileBrowsePage").Find("FileBrowseToolBarContainer");
+        FileManagerUtility::SendBrowseMessage(folder);
+        Draw();
+    }
+
+    /// A view makes its rows only for a frame, and may then ask for more.
+    void Draw()
+    {
+        Settle();
+        Window().Window().grabWindow();
+        Settle();
+    }
+
+    /// In reading order.
+    QStringList Names()
+    {
+        Draw();
+        QList<QQuickItem*> entries = Window().FindAll("fileItem");
+        std::ranges::sort(entries, {}, [](const QQuickItem* entry) { return std::pair(entry->y(), entry->x()); });
+        QStringList names;
+        for (const QQuickItem* entry : entries)
+            names << entry->findChild<QQuickItem*>("textName")->property("text").toString();
+        return names;
+    }
+
+    void ClickEntry(const QString& name)
+    {
+        Draw();
+        for (QQuickItem* label : Window().FindAll("textName")) {
+            if (label->property("text") == name)
+                return Window().Click(*label);
+        }
+        FAIL() << "No entry " << qPrintable(name);
+    }
+
+    void PressEach(std::initializer_list<Qt::Key> keys)
+    {
+        for (const Qt::Key key : keys)
+            Window().Press(key);
+    }
+
+    void PutPictures(int count)
+    {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QBuffer png;
+        picture.save(&png, "PNG");
+        for (int number = 0; number < count; ++number)
+            mService.Files().PutFile("/p/" + std::to_string(number) + ".png", png.data().toStdString());
+    }
+
+    /// Until just so many of the entries on screen still show their type icon.
+    void WaitForThumbnails(int missing = 0)
+    {
+        Draw();
+        const QQuickItem& view = Window().Find("fileItems");
+        const auto lacksThumbnail = [&](const QQuickItem* entry) {
+            return entry->mapRectToItem(&view, entry->boundingRect()).intersects(view.boundingRect()) &&
+                   !entry->findChild<QQuickItem*>("imageThumb")->isVisible();
+        };
+        WaitUntil([&] { return std::ranges::count_if(Window().FindAll("fileItem"), lacksThumbnail) == missing; });
+    }
+};
+
+TEST_F(BrowsePageTest, KeysOpenFoldersAndTheBreadcrumbLeadsBack)
+{
+    Put({"/top/a/", "/top/b/1.txt", "/top/z.txt"});
+    Show("/top");
+    const QStringList names = Names();
+    EXPECT_EQ(Window().FindAll("textSize").size(), 1);
+    PressEach({Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+    EXPECT_EQ(Window().TextOf("textBlcokName"), names[1]);
+    EXPECT_EQ(Window().FindAll("linkName").size(), 2);
+    EXPECT_EQ(Window().FindAll("imageArrow").size(), 2);
+
+    Window().Click(*Window().FindAll("linkName").last());
+    ClickEntry("b");
+    EXPECT_THAT(Names(), ElementsAre("1.txt"));
+    EXPECT_EQ(Window().TextOf("textSize"), "7B");
+}
+
+TEST_F(BrowsePageTest, TheEndKeyPagesThroughALargeFolderInBothViews)
+{
+    PutNumbered("/big/", 2500);
+    Show("/big");
+    for (int view = 0; view < 2; ++view) {
+        for (const char* last : {"0999", "1999", "2499"}) {
+            Window().Press(Qt::Key_End);
+            EXPECT_THAT(Names(), testing::Contains(last));
+        }
+        EXPECT_LT(Window().FindAll("fileItem").size(), 100);
+        Window().Click("buttonBrowseModeMore");
+        Window().Click("flyoutItemChangeViewMode");
+        Window().Click("buttonRefresh");
+        EXPECT_EQ(Names().first(), "0000");
+    }
+}
+
+TEST_F(BrowsePageTest, TheEmptyAndErrorViewsOfferAWayOn)
+{
+    Show("/later");
+    EXPECT_EQ(Window().TextOf("textBlockErrorTip"), "This folder no longer exists.");
+    mService.Script(RequestKind::FileList, Fault::CutRequest{}, Every());
+    Window().Click("buttonErrorRefresh");
+    EXPECT_TRUE(Window().Shows("loadingCtrlFileLoading"));
+    EXPECT_TRUE(Window().TextOf("textBlockErrorTip").contains("connection"));
+
+    mService.ClearScript();
+    Put({"/later/"});
+    Window().Click("buttonErrorRefresh");
+    Window().Click("buttonEmptyUpload");
+    EXPECT_EQ(mPicker->shownCount, 1);
+}
+
+TEST_F(BrowsePageTest, OperationsRunFromTheButtonsAndFromTheNarrowMenus)
+{
+    Put({"/a/1", "/a/2", "/a/3"});
+    Show("/a");
+    Window().Click("buttonCreateFolder");
+    Window().Type("sub\r");
+    EXPECT_THAT(Names(), ElementsAre("sub", "1", "2", "3"));
+
+    Window().Click("buttonEditMode");
+    ClickEntry("2");
+    PressEach({Qt::Key_Down, Qt::Key_Space});
+    EXPECT_FALSE(Window().Find("buttonRename").isEnabled());
+    Window().Click("buttonMove");
+    for (const char* folder : {"a", "sub"}) {
+        ASSERT_EQ(Window().TextOf("directoryItem/textName"), folder);
+        PressEach({Qt::Key_Down, Qt::Key_Return});
+    }
+    Window().Find("EmptyViewContainer");
+    Window().Press(Qt::Key_Return);
+    EXPECT_THAT(Names(), ElementsAre("sub", "1"));
+    EXPECT_TRUE(Exists("/a/sub/2") && Exists("/a/sub/3"));
+
+    Window().Resize(500, 500);
+    EXPECT_FALSE(Window().Shows("buttonUpload"));
+    Window().Click("buttonEditMode");
+    ClickEntry("1");
+    Window().Click("buttonEditModeMore");
+    Window().Click("flyoutItemRename");
+    Window().Type("one\r");
+    EXPECT_THAT(Names(), ElementsAre("sub", "one"));
+}
+
+TEST_F(BrowsePageTest, ANameIsNeverReadAsMarkup)
+{
+    // A name cannot hold "/", but markup would read these entities as that.
+    const std::string tag = "<img src=\"http:&#47;&#47;127.0.0.1:" + std::to_string(mService.Port()) + "&#47;trap\">";
+    const QString name = QString::fromStdString(tag);
+    mService.Script(RequestKind::FileList, Fault::AlterJson{[tag](nlohmann::json& reply) {
+                        reply["errno"] = 0;
+                        reply["list"] = {{{"path", "/" + tag}, {"isdir", 1}}};
+                    }},
+                    Every());
+    const auto expectPlain = [&](const QString& element) {
+        Window().Window().grabWindow();
+        EXPECT_EQ(Window().TextOf(element), name);
+        EXPECT_EQ(Window().Find(element).property("textFormat").toInt(), Qt::PlainText);
+    };
+
+    Show("/");
+    expectPlain("FileListView/textName");
+    Window().Click("buttonBrowseModeMore");
+    Window().Click("flyoutItemChangeViewMode");
+    expectPlain("FileGridView/textName");
+    Window().Click("buttonEditMode");
+    ClickEntry(name);
+    Window().Click("buttonMove");
+    expectPlain("directoryItem/textName");
+    Window().Click("directoryItem");
+    expectPlain("navigateCtrlSelectDir/textBlcokName");
+    Window().Press(Qt::Key_Escape);
+    Draw();
+    EXPECT_EQ(mService.Count(RequestKind::Page), 0);
+}
+
+TEST_F(BrowsePageTest, ThumbnailsReachTheRowsOnScreenWhateverHappensToOthers)
+{
+    PutPictures(300);
+    mService.Script(RequestKind::Thumbnail, Fault::Stall{}, Every());
+    Show("/p");
+    WaitUntil([&] { return mService.StalledCount() == 5; });
+    mService.ClearScript();
+
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End}) {
+        Window().Press(key);
+        WaitForThumbnails();
+    }
+    Window().Click("buttonRefresh");
+    WaitForThumbnails();
+    Window().Click("buttonBrowseModeMore");
+    Window().Click("flyoutItemChangeViewMode");
+    WaitForThumbnails();
+}
+
+TEST_F(BrowsePageTest, ThumbnailsThatFailKeepTheirIconAndHoldNothingUp)
+{
+    PutPictures(12);
+    Window().ExpectWarning("no/such/picture");
+    const std::string missing = mService.Address() + "no/such/picture";
+    mService.Script(RequestKind::Page, Fault::Reply{.status = 404}, Every());
+    mService.Script(
+        RequestKind::FileList, Fault::AlterJson{[missing](nlohmann::json& reply) {
+            for (int row = 0; row < 10; ++row)
+                reply["list"][row]["thumbs"]["icon"] = row < 5 ? "file:///etc/passwd" : missing;
+        }},
+        Every([](const Request& request) { return request.Form("dir") == "/p" && request.Form("start") == "0"; }));
+    Show("/p");
+    WaitForThumbnails(10);
+    EXPECT_EQ(Window().FindAll("imageDefault").size(), 10);
+}
+
+} // namespace
+} // namespace KelpaNuve
