@@ -7,6 +7,7 @@ T.Button {
     id: button
 
     property string toolTip
+    property bool toolTipBeside: false
 
     function pressByKey(event) {
         if (!event.isAutoRepeat)
@@ -32,6 +33,7 @@ T.Button {
 
     PlainToolTip {
         text: button.toolTip
+        beside: button.toolTipBeside
         shown: (button.hovered || button.visualFocus) && !button.down
     }
 }

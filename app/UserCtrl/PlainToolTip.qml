@@ -6,6 +6,8 @@ import KelpaNuve
 Loader {
     property string text
     property bool shown: false
+    // To the right of its parent, not below: in a column of buttons it would cover the next one.
+    property bool beside: false
 
     active: shown && visible && text !== ""
 
@@ -14,6 +16,10 @@ Loader {
         const popup = item as T.ToolTip;
         popup.parent = parent;
         popup.text = Qt.binding(() => text);
+        if (beside) {
+            popup.x = parent.width + 6;
+            popup.y = Qt.binding(() => Math.round((parent.height - popup.height) / 2));
+        }
         popup.open();
     }
 

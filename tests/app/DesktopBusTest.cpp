@@ -145,7 +145,9 @@ QString TrayToolTip(const QString& item)
     toolTip.beginStructure();
     toolTip.asVariant(); // The icon's name.
     toolTip.asVariant(); // Its pixels.
-    return toolTip.asVariant().toString();
+    QString title = toolTip.asVariant().toString();
+    toolTip.endStructure();
+    return title;
 }
 
 TEST_F(DesktopBus, TheRealProgramShowsTheTileAsItsTrayIconsToolTip)

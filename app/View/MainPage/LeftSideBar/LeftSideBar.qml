@@ -12,6 +12,7 @@ Rectangle {
         Layout.alignment: Qt.AlignHCenter
         implicitWidth: 44
         implicitHeight: 44
+        toolTipBeside: true
     }
 
     color: Theme.ground

@@ -20,6 +20,7 @@ T.AbstractButton {
     Accessible.name: text
     Accessible.selectable: true
     Accessible.selected: current
+    Accessible.onPressAction: clicked()
 
     contentItem: PlainLabel {
         text: tab.text
