@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QObject>
 #include <QPointer>
 #include <QTimer>
 

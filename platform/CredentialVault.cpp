@@ -2,6 +2,8 @@
 
 #include "platform/Promise.h"
 
+#include <QObject>
+
 #include <qt6keychain/keychain.h>
 
 namespace Platform::CredentialVault {

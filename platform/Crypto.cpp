@@ -5,6 +5,7 @@
 #include <openssl/rsa.h>
 
 #include <array>
+#include <string>
 
 namespace Platform {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>
+#include <QObject>
 
 #include <fcntl.h>
 #include <sys/file.h>

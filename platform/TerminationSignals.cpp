@@ -1,5 +1,7 @@
 #include "platform/TerminationSignals.h"
 
+#include <QObject>
+
 #include <sys/eventfd.h>
 
 #include <atomic>

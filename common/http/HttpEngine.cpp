@@ -6,6 +6,8 @@
 #include "platform/Async.h"
 #include "platform/Format.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace CommonLib::Http {

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Format.h"
 
+#include <QStringList>
 #include <QUuid>
 
 #include <algorithm>

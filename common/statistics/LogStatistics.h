@@ -5,6 +5,7 @@
 #include "platform/Timer.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <deque>
 #include <functional>

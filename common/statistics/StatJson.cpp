@@ -5,6 +5,8 @@
 #include "platform/Format.h"
 #include "platform/Json.h"
 
+#include <QStringList>
+
 namespace CommonLib::Statistics::StatJson {
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include "common/statistics/StatisticsData.h"
 
+#include <QStringList>
+
 namespace CommonLib::Statistics::StatJson {
 
 StatisticsMap BuildDictionaryWithObjects(const QList<StatisticsData>& items);

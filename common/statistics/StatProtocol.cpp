@@ -2,6 +2,8 @@
 
 #include "common/utility/Text.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace CommonLib::Statistics {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 #include <numbers>
+#include <utility>
 
 namespace DevService {
 namespace {
