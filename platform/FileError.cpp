@@ -29,11 +29,6 @@ bool FileError::IsAccessDenied() const
     return IsAnyOf(*this, {EACCES, EPERM, EROFS});
 }
 
-bool FileError::IsAlreadyThere() const
-{
-    return IsAnyOf(*this, {EEXIST, ENOTEMPTY});
-}
-
 bool FileError::IsDiskFull() const
 {
     return IsAnyOf(*this, {ENOSPC, EDQUOT, EFBIG});

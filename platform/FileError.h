@@ -15,7 +15,6 @@ public:
 
     bool IsNotFound() const;
     bool IsAccessDenied() const;
-    bool IsAlreadyThere() const;
     bool IsDiskFull() const;
     /// The path cannot name a file: too long, looping, or with a file where a folder must be.
     bool IsBadPath() const;

@@ -20,7 +20,7 @@ bool Exists(const QString& path);
 void CreateDirectories(const QString& path, int permissions = 0777);
 /// Deletes the file and tells whether there was one.
 bool Remove(const QString& path);
-/// Never replaces a file: a taken name fails with FileError::IsAlreadyThere.
+/// Never replaces a file: a taken name fails with EEXIST.
 void Rename(const QString& from, const QString& to);
 
 QByteArray ReadAll(const QString& path);

@@ -15,7 +15,7 @@ using namespace Testing;
 
 namespace {
 
-constexpr std::string_view SLOW_HOST = "slow-lookup.test";
+constexpr char SLOW_HOST[] = "slow-lookup.test";
 std::atomic<bool> sLookupHangs = false;
 
 } // namespace
@@ -23,7 +23,7 @@ std::atomic<bool> sLookupHangs = false;
 // Takes the place of the C library's in this program, to play a name server that does not answer.
 extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** result)
 {
-    if (name && name == SLOW_HOST) {
+    if (name && std::string_view(name) == SLOW_HOST) {
         sLookupHangs = true;
         sLookupHangs.wait(true);
         return EAI_AGAIN;
@@ -43,7 +43,7 @@ TEST_F(NameLookupTest, AbortDuringALookupHoldsUpNoOtherRequest)
     });
     RawServer server;
     server.onRequest = [](const auto& request) { request.Reply(""); };
-    const auto stuck = HttpExchange::Send({.url = "http://" + QLatin1StringView(SLOW_HOST.data()) + '/'});
+    const auto stuck = HttpExchange::Send({.url = "http://" + QString(SLOW_HOST) + '/'});
     WaitUntil([] { return sLookupHangs.load(); });
 
     stuck->Abort();

@@ -26,7 +26,7 @@ TEST_F(StorageTest, RenameNeverReplacesAFile)
     WriteFile(PathOf("a"), "first");
     WriteFile(PathOf("b"), "second");
     EXPECT_THAT([&] { FileSystem::Rename(PathOf("a"), PathOf("b")); },
-                Throws<FileError>(Property(&FileError::IsAlreadyThere, true)));
+                Throws<FileError>(Property(&FileError::code, std::errc::file_exists)));
     EXPECT_EQ(ReadFile(PathOf("a")) + ReadFile(PathOf("b")), "firstsecond");
 }
 
