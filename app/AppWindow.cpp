@@ -2,6 +2,7 @@
 
 #include "app/AppResources.h"
 #include "platform/ServiceLocator.h"
+#include "platform/window/AccessibleControls.h"
 #include "platform/window/DialogQueue.h"
 #include "platform/window/RootFrame.h"
 
@@ -16,6 +17,7 @@ using namespace Platform;
 
 AppWindow::AppWindow()
 {
+    InstallAccessibleControls();
     QQmlComponent layout(&mEngine, AppResources::LayoutUrl("MainWindow"));
     mWindow.reset(qobject_cast<QQuickWindow*>(layout.createWithInitialProperties({
         {"rootFrame", QVariant::fromValue(ServiceLocator::Get<RootFrame>().get())},

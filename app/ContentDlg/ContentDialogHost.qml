@@ -19,6 +19,9 @@ T.Popup {
         }
     }
 
+    // The layout is the dialog; the popup would announce a second, nameless one around it.
+    Component.onCompleted: loader.parent.Accessible.ignored = true
+
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height - height) / 2)
     width: Math.min(loader.implicitWidth, parent.width - 2 * Theme.spaceLarge)

@@ -10,6 +10,7 @@ BaseButton {
     padding: 2
     toolTip: label.truncated ? text : ""
     Accessible.role: Accessible.Link
+    Accessible.onRoleChanged: Accessible.role = Accessible.Link // A control puts its own role back.
 
     contentItem: PlainLabel {
         id: label

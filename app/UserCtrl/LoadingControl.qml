@@ -20,7 +20,7 @@ Item {
     implicitWidth: Math.max(spinner.width, Math.ceil(textBlockProgress.implicitWidth))
     implicitHeight: column.implicitHeight
 
-    Accessible.role: Accessible.Indicator
+    Accessible.role: Accessible.Animation
     Accessible.name: textBlockProgress.text
 
     Column {

@@ -27,6 +27,7 @@ T.Control {
     Keys.onRightPressed: choose(currentIndex + 1)
 
     Accessible.role: Accessible.PageTabList
+    Accessible.onRoleChanged: Accessible.role = Accessible.PageTabList // A control puts its own role back.
     Accessible.description: labels[currentIndex] ?? ""
 
     contentItem: Row {
@@ -50,7 +51,9 @@ T.Control {
                 onClicked: control.choose(index)
 
                 Accessible.role: Accessible.PageTab
+                Accessible.onRoleChanged: Accessible.role = Accessible.PageTab // A control puts its own role back.
                 Accessible.name: text
+                Accessible.selectable: true
                 Accessible.selected: current
 
                 contentItem: PlainLabel {

@@ -15,7 +15,7 @@ Item {
     implicitWidth: 32
     implicitHeight: 32
 
-    Accessible.role: Accessible.Indicator
+    Accessible.role: Accessible.Animation
     Accessible.name: Texts.Get("COMMON_BUSY")
 
     Timer {

@@ -17,10 +17,10 @@ T.AbstractButton {
     focusPolicy: Qt.NoFocus
 
     Accessible.role: Accessible.PageTab
+    Accessible.onRoleChanged: Accessible.role = Accessible.PageTab // A control puts its own role back.
     Accessible.name: text
     Accessible.selectable: true
     Accessible.selected: current
-    Accessible.onPressAction: clicked()
 
     contentItem: PlainLabel {
         text: tab.text

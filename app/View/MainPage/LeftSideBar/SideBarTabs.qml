@@ -22,6 +22,7 @@ T.Control {
     Keys.onDownPressed: select(MainPageEnums.EMAINPAGETAB_FILETRANSFER)
 
     Accessible.role: Accessible.PageTabList
+    Accessible.onRoleChanged: Accessible.role = Accessible.PageTabList // A control puts its own role back.
     Accessible.name: Texts.Get("SIDEBAR_SECTIONS")
     Accessible.description: browseTab.current ? browseTab.text : transferTab.text
 
@@ -61,7 +62,7 @@ T.Control {
                 visible: tabs.viewModel.TaskRunningVisibility === Visibility.Visible
                 color: tabs.viewModel.TaskRunningForeground
 
-                Accessible.role: Accessible.Indicator
+                Accessible.role: Accessible.Graphic
                 Accessible.name: Texts.Get("SIDEBAR_TRANSFERS_RUNNING")
             }
         }
