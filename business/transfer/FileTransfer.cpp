@@ -2,6 +2,7 @@
 
 #include "business/account/AccountMessages.h"
 #include "business/transfer/InnerTaskManagerExt.h"
+#include "business/transfer/TaskPaths.h"
 #include "business/transfer/TaskRowConversion.h"
 #include "business/transfer/database/TransferTaskDb.h"
 #include "business/transfer/manager/DownloadTaskManager.h"
@@ -16,7 +17,9 @@
 #include "platform/WorkerPool.h"
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace BusinessLogic::FileTransfer {
@@ -73,8 +76,9 @@ QCoro::Task<TaskCmdQueue> CreateBatch(ITransferTaskDb* database, QList<Item> ite
     for (auto& creation : creations) {
         const std::shared_ptr<TaskCmd> cmd = co_await creation;
         if (batch.ExistCompareKey(cmd->CompareKey())) {
-            Logger::E(TAG, Format("{0} 添加任务时队列中已经有 key({1})任务 放弃添加",
-                                  isDownload ? "Download" : "Upload", cmd->CompareKey()));
+            Logger::E(TAG, Format(isDownload ? "Download 添加任务时队列中已经有 key({0})任务 放弃添加"
+                                             : "Upload 添加任务时队列中已经有 key({0})任务 放弃添加",
+                                  cmd->CompareKey()));
         } else {
             batch.Push(cmd);
         }
@@ -107,14 +111,14 @@ StoredCmds CreateCmdsFromTransTasks(const QList<TransferTask>& rows)
 
 } // namespace
 
-FileTransfer::FileTransfer() : mTransferTaskDb(std::make_shared<TransferTaskDb>())
+FileTransfer::FileTransfer()
+    : mTransferTaskDb(std::make_shared<TransferTaskDb>()),
+      mDownloadTaskManagerExt(std::make_shared<InnerTaskManagerExt>(mTransferTaskDb, DOWNLOADS)),
+      mDownloadTaskManager(std::make_shared<DownloadTaskManager>(mDownloadTaskManagerExt)),
+      mUploadTaskManagerExt(std::make_shared<InnerTaskManagerExt>(mTransferTaskDb, UPLOADS)),
+      mUploadTaskManager(std::make_shared<UploadTaskManager>(mUploadTaskManagerExt))
 {
-    const auto downloadExt = std::make_shared<InnerTaskManagerExt>(mTransferTaskDb, DOWNLOADS);
-    mDownloadTaskManager = std::make_shared<DownloadTaskManager>(downloadExt);
-    downloadExt->SetLocalPathClaims(mDownloadTaskManager);
-    mUploadTaskManager =
-        std::make_shared<UploadTaskManager>(std::make_shared<InnerTaskManagerExt>(mTransferTaskDb, UPLOADS));
-
+    mDownloadTaskManagerExt->SetLocalPathClaims(mDownloadTaskManager);
     Subscribe<AppLogicCenter::ApplicationPreLoginMessage>(this, &FileTransfer::OnPreLogin);
     Subscribe<AppLogicCenter::ApplicationPreLogoutMessage>(this, &FileTransfer::OnPreLogout);
     Subscribe<NetworkAddressChangedMessage>(this, &FileTransfer::NetworkAddressChangedEventHandler);
@@ -146,7 +150,7 @@ void FileTransfer::Upload(QStringList localFiles, QString serverPapaPath)
 
     QList<UploadFileItem> items;
     for (const QString& localPath : localFiles)
-        items.append({localPath, serverPapaPath + localPath.section('/', -1)});
+        items.append({localPath, serverPapaPath + NameOf(localPath)});
     Spawn(AddInBatches(UPLOADS, std::move(items)));
 }
 
@@ -178,7 +182,7 @@ QCoro::Task<TaskItems> FileTransfer::GetTaskItems(bool isDownload, EFileTransTas
     case EFileTransTaskType::eFileTransTaskFail:
         co_return manager.GetFailTaskItems(startIndex, count);
     case EFileTransTaskType::eFileTransTaskCompleted:
-        co_return co_await manager.Owner().GetSuccessTaskItems(startIndex, count);
+        co_return co_await Bridge(isDownload).GetSuccessTaskItems(startIndex, count);
     default:
         throw InvalidOperation("No task is kept in this state.");
     }
@@ -191,7 +195,7 @@ TaskCount FileTransfer::GetTaskCount(bool isDownload) const
 
 QCoro::Task<int> FileTransfer::GetCompleteTaskCount(bool isDownload)
 {
-    return Manager(isDownload).Owner().GetCompleteTaskCount();
+    return Manager(isDownload).GetCompleteTaskCount();
 }
 
 void FileTransfer::EnqueueTasks(bool isDownload, const QList<qint64>& ids)
@@ -227,13 +231,13 @@ void FileTransfer::DeleteAllIncompleteTask(bool isDownload)
 void FileTransfer::DeleteCompleteTasks(bool isDownload, const QList<qint64>& ids)
 {
     if (mSignedIn)
-        Spawn(Manager(isDownload).Owner().DeleteCompleteTasks(ids));
+        Spawn(Bridge(isDownload).DeleteCompleteTasks(ids));
 }
 
 void FileTransfer::DeleteAllCompleteTask(bool isDownload)
 {
     if (mSignedIn)
-        Spawn(Manager(isDownload).Owner().DeleteAllCompleteTask());
+        Spawn(Bridge(isDownload).DeleteAllCompleteTask());
 }
 
 void FileTransfer::OnPreLogin()

@@ -10,6 +10,7 @@
 
 namespace BusinessLogic::FileTransfer {
 
+class InnerTaskManagerExt;
 class ITransferTaskDb;
 class TaskManager;
 
@@ -50,10 +51,16 @@ private:
     QCoro::Task<void> AddInBatches(bool isDownload, QList<Item> items);
 
     TaskManager& Manager(bool isDownload) const { return isDownload ? *mDownloadTaskManager : *mUploadTaskManager; }
+    InnerTaskManagerExt& Bridge(bool isDownload) const
+    {
+        return isDownload ? *mDownloadTaskManagerExt : *mUploadTaskManagerExt;
+    }
     bool IsSessionCurrent(int session) const { return mSignedIn && session == mSession; }
 
     std::shared_ptr<ITransferTaskDb> mTransferTaskDb;
+    std::shared_ptr<InnerTaskManagerExt> mDownloadTaskManagerExt;
     std::shared_ptr<TaskManager> mDownloadTaskManager;
+    std::shared_ptr<InnerTaskManagerExt> mUploadTaskManagerExt;
     std::shared_ptr<TaskManager> mUploadTaskManager;
     bool mSignedIn = false;
     /// Changes at every sign-in and sign-out, so that work begun in one session can tell that it must not go on.

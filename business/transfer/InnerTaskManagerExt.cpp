@@ -1,8 +1,8 @@
 #include "business/transfer/InnerTaskManagerExt.h"
 
 #include "business/Utility.h"
-#include "business/config/AppConfig.h"
 #include "business/transfer/FileTransferMessages.h"
+#include "business/transfer/TaskPaths.h"
 #include "business/transfer/TaskRowConversion.h"
 #include "common/log/Logger.h"
 #include "platform/Async.h"
@@ -127,7 +127,7 @@ void InnerTaskManagerExt::DeleteDownloadCacheFiles(const TaskCmds& cmds, EFileTr
     for (const auto& cmd : cmds) {
         const bool useless = state == eFileTransTaskDeleted || Common::Utility::IsNeedDeleteCacheFile(cmd->LastError());
         if (useless && !claims->IsLocalPathClaimed(*cmd, cmd->LocalPath()))
-            paths.append(cmd->LocalPath() + AppConfig::DownloadCacheFileSurfix());
+            paths.append(CachePathOf(cmd->LocalPath()));
     }
     for (const QString& path : paths)
         Common::Utility::DropDownloadFileRandomAccessStream(path);

@@ -1,7 +1,9 @@
 #include "business/transfer/TaskProcessor.h"
 
 #include "business/NuveErrorCodeConstant.h"
+#include "common/log/Logger.h"
 #include "platform/Async.h"
+#include "platform/Format.h"
 
 #include <algorithm>
 #include <utility>
@@ -87,8 +89,8 @@ int TaskProcessor::EndCode(int errNo) const
     case EProcessEndType::eProcessEndNormal:
         break;
     }
-    // A request that was cancelled by anyone else, as at the end of the program, must not delete its task.
-    return NuveErrorCodeConstant::IsTaskDeleted(errNo) ? NuveErrorCodeConstant::NETWORK_FAIL : errNo;
+    // Only the owner deletes, pauses or requeues a task: not a request that was cancelled, nor a number in a reply.
+    return NuveErrorCodeConstant::IsTaskFail(errNo) ? errNo : NuveErrorCodeConstant::NETWORK_FAIL;
 }
 
 void TaskProcessor::ReportEnd(int errNo, QVariantHash addional)
@@ -99,6 +101,17 @@ void TaskProcessor::ReportEnd(int errNo, QVariantHash addional)
     // Forgetting the owner keeps this run's late steps away from the task's next run.
     if (const auto owner = std::exchange(mTaskProcessorExt, {}).lock())
         owner->OnProcessorComplete(GetCmdId(), succeeded ? errNo : EndCode(errNo), std::move(addional));
+}
+
+void TaskProcessor::ReportFailure(int errNo, const QString& tag, const QString& line)
+{
+    const int code = EndCode(errNo);
+    const QString text = Platform::Format(line, mTaskCmd->LocalPath(), code);
+    if (code == NuveErrorCodeConstant::NETWORK_FAIL)
+        CommonLib::Logger::D(tag, text);
+    else
+        CommonLib::Logger::E(tag, text);
+    ReportEnd(code);
 }
 
 QCoro::Task<void> TaskProcessor::LoadProcessorState()

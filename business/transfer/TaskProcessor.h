@@ -4,6 +4,9 @@
 #include "business/transfer/RateMeasure.h"
 #include "platform/Timer.h"
 
+#include <QString>
+#include <QVariantHash>
+
 #include <memory>
 #include <optional>
 
@@ -51,6 +54,8 @@ protected:
     /// Reports EndCode(errNo), except that a success stays one: the file is in its place by then. This also sets the
     /// command's LastError, Rate and, on success, TransSize.
     void ReportEnd(int errNo, QVariantHash addional = {});
+    /// ReportEnd, after logging the line with the local path and the end code.
+    void ReportFailure(int errNo, const QString& tag, const QString& line);
 
     // The operations of ITaskProcessorExt for this run's command.
     QCoro::Task<void> LoadProcessorState();

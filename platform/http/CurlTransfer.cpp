@@ -2,6 +2,10 @@
 
 #include "platform/http/NetworkThread.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,14 +13,22 @@ namespace Platform {
 namespace {
 
 constexpr qint64 MAX_INCOMING_SIZE = 2 * 1024 * 1024;
-// Small, because the writer takes a queued byte for a sent one: in its progress and in its sign of life.
+// Small, because the writer takes a queued byte for a sent one: in its progress.
 constexpr qint64 MAX_OUTGOING_SIZE = 256 * 1024;
 constexpr long SOCKET_BUFFER_SIZE = 256 * 1024;
+// What libcurl and the socket may each hold back. Nobody sees it leave, so a slow link must not need long for it.
+constexpr int UNSENT_BUFFER_SIZE = 64 * 1024;
 constexpr int MAX_HEADER_COUNT = 1000;
 
 CurlTransfer& Self(void* context)
 {
     return *static_cast<CurlTransfer*>(context);
+}
+
+int LimitUnsentBytes(void*, curl_socket_t socket, curlsocktype)
+{
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &UNSENT_BUFFER_SIZE, sizeof UNSENT_BUFFER_SIZE);
+    return CURL_SOCKOPT_OK;
 }
 
 QByteArray HeaderLine(const HttpHeader& header)
@@ -55,6 +67,8 @@ void CurlTransfer::Configure(const HttpRequest& request)
     set(CURLOPT_QUICK_EXIT, 1L);
     set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     set(CURLOPT_BUFFERSIZE, SOCKET_BUFFER_SIZE);
+    // For every request, because a post may reuse its connection.
+    set(CURLOPT_SOCKOPTFUNCTION, &LimitUnsentBytes);
     set(CURLOPT_ERRORBUFFER, mErrorText);
 
     set(CURLOPT_HEADERDATA, this);
@@ -72,7 +86,7 @@ void CurlTransfer::Configure(const HttpRequest& request)
         return;
     set(CURLOPT_POST, 1L);
     set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{mUnsentSize});
-    set(CURLOPT_UPLOAD_BUFFERSIZE, SOCKET_BUFFER_SIZE);
+    set(CURLOPT_UPLOAD_BUFFERSIZE, long{UNSENT_BUFFER_SIZE});
     // Every body comes through this callback, which libcurl cannot rewind, so it never posts one twice by itself.
     set(CURLOPT_READDATA, this);
     set(
@@ -142,6 +156,12 @@ void CurlTransfer::Abort()
     WakeWaiter();
 }
 
+Clock::SteadyTime CurlTransfer::LastSendTime()
+{
+    const std::scoped_lock lock(mLock);
+    return mLastSendTime;
+}
+
 void CurlTransfer::Finish(CURLcode result)
 {
     const std::scoped_lock lock(mLock);
@@ -193,6 +213,8 @@ size_t CurlTransfer::OnBodyBytes(QByteArrayView bytes)
 size_t CurlTransfer::OnBodyWanted(char* buffer, size_t capacity)
 {
     const std::scoped_lock lock(mLock);
+    if (mAborted)
+        return CURL_READFUNC_ABORT;
     if (mOutgoing.empty() && mUnsentSize > 0) {
         mSendPaused = true;
         return CURL_READFUNC_PAUSE;
@@ -210,6 +232,7 @@ size_t CurlTransfer::OnBodyWanted(char* buffer, size_t capacity)
     }
     mOutgoingSize -= wanted;
     mUnsentSize -= wanted;
+    mLastSendTime = Clock::Current().SteadyNow();
     WakeWaiter();
     return wanted;
 }

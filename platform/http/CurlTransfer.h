@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CHandle.h"
+#include "platform/Clock.h"
 #include "platform/Promise.h"
 #include "platform/http/HttpMessage.h"
 
@@ -29,6 +30,7 @@ public:
     /// All that has arrived of the body, waiting for the first byte; nothing at its end.
     QCoro::Task<Chunks> Receive();
     void Abort();
+    Clock::SteadyTime LastSendTime();
 
     // For the network thread.
     CURL* Handle() const { return mHandle.get(); }
@@ -72,6 +74,7 @@ private:
     qint64 mOutgoingSize = 0;
     qint64 mUnsentSize = 0;
     bool mSendPaused = false;
+    Clock::SteadyTime mLastSendTime = Clock::Current().SteadyNow();
     std::optional<HttpResponse> mResponse;
     Chunks mIncoming;
     qint64 mIncomingSize = 0;

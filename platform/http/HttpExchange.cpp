@@ -62,6 +62,11 @@ QCoro::Task<void> HttpExchange::Write(QByteArray bytes)
     co_await mTransfer->Send(std::move(bytes));
 }
 
+Clock::SteadyTime HttpExchange::LastSendTime() const
+{
+    return mTransfer->LastSendTime();
+}
+
 QCoro::Task<HttpResponse> HttpExchange::Response()
 {
     const auto self = shared_from_this();

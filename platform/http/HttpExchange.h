@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "platform/http/HttpMessage.h"
 #include "platform/http/HttpUrl.h"
 
@@ -35,6 +36,8 @@ public:
 
     /// Queues the next bytes of a streamed body, waiting only while the queue is full.
     QCoro::Task<void> Write(QByteArray bytes);
+    /// When the connection last took bytes from that queue, which on a slow link is long after they were written.
+    Clock::SteadyTime LastSendTime() const;
 
     /// The status and headers at the end of any redirects.
     QCoro::Task<HttpResponse> Response();

@@ -54,13 +54,12 @@ QStringList ColumnNames()
 
 } // namespace Detail
 
-/// The record's columns, of which the first is the key, and four reserved ones.
+/// The record's first column is the key.
 template <typename Row>
 void EnsureTable(Platform::SqlConnection& connection, const QString& keyConstraint)
 {
     QList<Platform::SqlColumn> columns = Detail::ColumnsOf<Row>();
     columns.first().definition += ' ' + keyConstraint;
-    columns.append({{"reserved1", "integer"}, {"reserved2", "integer"}, {"reserved3", "text"}, {"reserved4", "text"}});
     connection.EnsureTable(Row::TABLE_NAME, columns);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace BusinessLogic::FileTransfer {
 namespace {
@@ -19,34 +20,58 @@ using Type = TransTaskTypeDbConstant;
 
 constexpr char TAG[] = "TransferTaskDb";
 constexpr char DATABASE_FILE_V0[] = "TransferTaskDbV1.db";
+constexpr int TRANSFER_TASK_TABLE_VERSION = 1;
+constexpr int DOWNLOADING_TASK_TABLE_VERSION = 1;
+constexpr int UPLOADING_TASK_TABLE_VERSION = 1;
 constexpr qint64 COMPLETED = static_cast<qint64>(Status::COMPLETED);
 
-// {0} is the status of a completed task and {1} a table of resume state.
+// {0} is the status of a completed task.
 constexpr const char* TRIGGERS[] = {
-    "CREATE TRIGGER IF NOT EXISTS tr_{1}1 AFTER DELETE ON transfer_task FOR EACH ROW "
-    "BEGIN DELETE FROM {1} WHERE OLD.id = id; END; ",
-    "CREATE TRIGGER IF NOT EXISTS tr_{1}2 AFTER INSERT ON transfer_task FOR EACH ROW WHEN NEW.status={0} "
-    "BEGIN DELETE FROM {1} WHERE NEW.id = id; END; ",
+    "CREATE TRIGGER IF NOT EXISTS tr_downloading_task_state1 AFTER DELETE ON transfer_task FOR EACH ROW "
+    "BEGIN DELETE FROM downloading_task_state WHERE OLD.id = id; END; ",
+    "CREATE TRIGGER IF NOT EXISTS tr_downloading_task_state2 AFTER INSERT ON transfer_task FOR EACH ROW "
+    "WHEN NEW.status={0} BEGIN DELETE FROM downloading_task_state WHERE NEW.id = id; END; ",
+    "CREATE TRIGGER IF NOT EXISTS tr_uploading_task_state1 AFTER DELETE ON transfer_task FOR EACH ROW "
+    "BEGIN DELETE FROM uploading_task_state WHERE OLD.id = id; END; ",
+    "CREATE TRIGGER IF NOT EXISTS tr_uploading_task_state2 AFTER INSERT ON transfer_task FOR EACH ROW "
+    "WHEN NEW.status={0} BEGIN DELETE FROM uploading_task_state WHERE NEW.id = id; END; ",
 };
 
+/// A table has the columns of its row record, and four that no row is written with.
 template <typename Row>
-void EnsureTable(SqlConnection& connection, const QString& keyConstraint)
+struct TableDefination : Row
 {
-    RowMapping::EnsureTable<Row>(connection, keyConstraint);
-    VersionTable::Record(connection, Row::TABLE_NAME, Row::TABLE_VERSION);
-}
+    qint64 Reserved1 = 0;
+    qint64 Reserved2 = 0;
+    QString Reserved3;
+    QString Reserved4;
+
+    static void Columns(auto& self, auto column)
+    {
+        Row::Columns(self, column);
+        column("reserved1", self.Reserved1);
+        column("reserved2", self.Reserved2);
+        column("reserved3", self.Reserved3);
+        column("reserved4", self.Reserved4);
+    }
+};
+
+using TransferTaskTableDefination = TableDefination<TransferTask>;
+using DownloadingTaskTableDefination = TableDefination<DownloadingTask>;
+using UploadingTaskTableDefination = TableDefination<UploadingTask>;
 
 void EnsureSchema(SqlConnection& connection)
 {
-    EnsureTable<TransferTask>(connection, "primary key autoincrement not null");
+    RowMapping::EnsureTable<TransferTaskTableDefination>(connection, "primary key autoincrement not null");
     connection.Execute("CREATE INDEX IF NOT EXISTS i_transfer_task_status ON transfer_task (status)");
-    EnsureTable<DownloadingTask>(connection, "primary key not null");
-    EnsureTable<UploadingTask>(connection, "primary key not null");
+    RowMapping::EnsureTable<DownloadingTaskTableDefination>(connection, "primary key not null");
+    RowMapping::EnsureTable<UploadingTaskTableDefination>(connection, "primary key not null");
 
-    for (const char* table : {DownloadingTask::TABLE_NAME, UploadingTask::TABLE_NAME}) {
-        for (const char* trigger : TRIGGERS)
-            connection.Execute(Format(trigger, COMPLETED, table));
-    }
+    VersionTable::Record(connection, TRANSFER_TASK_TABLE_NAME, TRANSFER_TASK_TABLE_VERSION);
+    VersionTable::Record(connection, DOWNLOADING_TASK_TABLE_NAME, DOWNLOADING_TASK_TABLE_VERSION);
+    VersionTable::Record(connection, UPLOADING_TASK_TABLE_NAME, UPLOADING_TASK_TABLE_VERSION);
+    for (const char* trigger : TRIGGERS)
+        connection.Execute(Format(trigger, COMPLETED));
 }
 
 void RequireDirection(Type type)
@@ -156,7 +181,7 @@ QCoro::Task<void> TransferTaskDb::DeleteAllTransTasks(Type type, Status status)
     if (status < Status::INIT || status > Status::COMPLETED)
         throw std::invalid_argument("");
     co_await RunInTransaction(mAsyncConnection, [type, status](SqlConnection& connection) {
-        connection.Execute(Format(" DELETE FROM {0} WHERE type=? AND status=? ", TransferTask::TABLE_NAME),
+        connection.Execute(Format(" DELETE FROM {0} WHERE type=? AND status=? ", TRANSFER_TASK_TABLE_NAME),
                            {static_cast<qint64>(type), static_cast<qint64>(status)});
     });
 }
@@ -186,7 +211,7 @@ QCoro::Task<void> TransferTaskDb::Clear()
     if (!mAsyncConnection.WasOpened())
         co_return;
     co_await RunInTransaction(mAsyncConnection, [](SqlConnection& connection) {
-        for (const char* table : {TransferTask::TABLE_NAME, DownloadingTask::TABLE_NAME, UploadingTask::TABLE_NAME})
+        for (const char* table : {TRANSFER_TASK_TABLE_NAME, DOWNLOADING_TASK_TABLE_NAME, UPLOADING_TASK_TABLE_NAME})
             connection.Execute(Format("DROP TABLE IF EXISTS {0}", table));
         VersionTable::Drop(connection);
     });

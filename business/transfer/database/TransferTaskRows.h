@@ -9,6 +9,10 @@
 
 namespace BusinessLogic::FileTransfer {
 
+inline constexpr char TRANSFER_TASK_TABLE_NAME[] = "transfer_task";
+inline constexpr char DOWNLOADING_TASK_TABLE_NAME[] = "downloading_task_state";
+inline constexpr char UPLOADING_TASK_TABLE_NAME[] = "uploading_task_state";
+
 enum class TransTaskTypeDbConstant { NONE = 0, DOWNLOAD = 1, UPLOAD = 2 };
 
 enum class TransTaskStatusDbContant { INIT = 1, WAITING = 2, RUNNING = 3, PAUSED = 4, FAIL = 5, COMPLETED = 6 };
@@ -16,8 +20,7 @@ enum class TransTaskStatusDbContant { INIT = 1, WAITING = 2, RUNNING = 3, PAUSED
 /// One task. The default values are those of the placeholder that reserves an id.
 struct TransferTask
 {
-    static constexpr char TABLE_NAME[] = "transfer_task";
-    static constexpr int TABLE_VERSION = 1;
+    static constexpr const char* TABLE_NAME = TRANSFER_TASK_TABLE_NAME;
 
     /// Absent until the database has chosen it.
     std::optional<qint64> Id;
@@ -59,8 +62,7 @@ struct TransferTask
 /// A download's checkpoint, with the size and MD5 of the cloud file that it belongs to.
 struct DownloadingTask
 {
-    static constexpr char TABLE_NAME[] = "downloading_task_state";
-    static constexpr int TABLE_VERSION = 1;
+    static constexpr const char* TABLE_NAME = DOWNLOADING_TASK_TABLE_NAME;
 
     qint64 Id = 0;
     DownloadState State;
@@ -82,8 +84,7 @@ struct DownloadingTask
 /// An upload's saved state, with the size of the local file that it belongs to.
 struct UploadingTask
 {
-    static constexpr char TABLE_NAME[] = "uploading_task_state";
-    static constexpr int TABLE_VERSION = 1;
+    static constexpr const char* TABLE_NAME = UPLOADING_TASK_TABLE_NAME;
 
     qint64 Id = 0;
     qint64 LastModifyTime = 0;

@@ -1,29 +1,26 @@
 #pragma once
 
-#include "business/RetryBase.h"
+#include "business/transfer/TransferRequest.h"
 
 #include <stdexcept>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 
 /// A control request about one cloud file.
-class CloudFileRequest : public RetryBase
+class CloudFileRequest : public TransferRequest
 {
 public:
     void Init(const QString& url, const QString& serverPath)
     {
-        if (url.isEmpty() || serverPath.isEmpty())
-            throw std::invalid_argument("The request needs an address and a cloud path.");
-        mUrl = url;
+        if (serverPath.isEmpty())
+            throw std::invalid_argument("");
+        SetUrl(url);
         mServerPath = serverPath;
     }
 
 protected:
-    QString GetRequestUrl() const override { return mUrl; }
-    const QString& ServerPath() const { return mServerPath; }
+    using TransferRequest::TransferRequest;
 
-private:
-    QString mUrl;
     QString mServerPath;
 };
 

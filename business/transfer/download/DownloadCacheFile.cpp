@@ -1,7 +1,7 @@
 #include "business/transfer/download/DownloadCacheFile.h"
 
 #include "business/Utility.h"
-#include "business/config/AppConfig.h"
+#include "business/transfer/TaskPaths.h"
 #include "business/transfer/download/DownloadLogTag.h"
 #include "common/log/Logger.h"
 #include "platform/Clock.h"
@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <utility>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 namespace {
@@ -22,22 +23,6 @@ namespace Logger = CommonLib::Logger;
 
 constexpr int MAX_ROUNDS = 1000;
 constexpr std::chrono::milliseconds DENIAL_PAUSE(1000);
-
-QString NameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-
-/// With its closing separator.
-QString FolderOf(const QString& path)
-{
-    return path.left(path.lastIndexOf('/') + 1);
-}
-
-QString CachePathOf(const QString& localPath)
-{
-    return localPath + AppConfig::DownloadCacheFileSurfix();
-}
 
 // The local name comes from the cloud, so it must not be able to lead out of the download folder.
 void RequireUsablePaths(const DownloadCmd& cmd)

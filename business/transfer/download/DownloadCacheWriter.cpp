@@ -3,6 +3,9 @@
 #include "platform/Async.h"
 #include "platform/WorkerPool.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 namespace {
 
@@ -27,19 +30,36 @@ void WriteBackCompletedSteps(File& file, qint64 from, qint64 to)
         file.StartWriteBack(first, last - first);
 }
 
+// Returns the file's new size.
+qint64 Append(File& file, qint64 start, const std::vector<MemBlock>& blocks, DownloadCheckpoint& checkpoint)
+{
+    if (!file.IsStillAtPath())
+        throw std::runtime_error("Another program has removed the temporary file.");
+    RequireSize(file, start);
+    qint64 end = start;
+    for (const MemBlock& block : blocks) {
+        file.WriteAt(end, block);
+        checkpoint.Advance(end, block);
+        end += block.size();
+    }
+    WriteBackCompletedSteps(file, start, end);
+    return end;
+}
+
 } // namespace
 
 QCoro::Task<void> DownloadCacheWriter::ResumeAt(std::shared_ptr<File> file, DownloadCheckpoint checkpoint)
 {
     const qint64 size = checkpoint.ResumePoint();
     mRandomAccessStream = file;
-    mWritten = {size, std::move(checkpoint)};
+    mLocalValidSize = size;
+    mCheckpoint = std::move(checkpoint);
     mLastWriteCfgFinishedSize = size;
     mQueuedEnd = size;
     co_await InBackground([file, size] { file->Truncate(size); });
 }
 
-void DownloadCacheWriter::WriteDiskCacheBuffer(QByteArray block)
+void DownloadCacheWriter::WriteDiskCacheBuffer(MemBlock block)
 {
     mQueuedEnd += block.size();
     mMemBlockQueueWait2WriteDisk.push_back(std::move(block));
@@ -49,12 +69,12 @@ void DownloadCacheWriter::WriteDiskCacheBuffer(QByteArray block)
 
 bool DownloadCacheWriter::IsFull() const
 {
-    return mQueuedEnd - mWritten.size > MAX_WAITING_SIZE;
+    return mQueuedEnd - mLocalValidSize > MAX_WAITING_SIZE;
 }
 
 void DownloadCacheWriter::DiscardQueue()
 {
-    for (const QByteArray& block : std::exchange(mMemBlockQueueWait2WriteDisk, {}))
+    for (const MemBlock& block : std::exchange(mMemBlockQueueWait2WriteDisk, {}))
         mQueuedEnd -= block.size();
 }
 
@@ -66,7 +86,7 @@ QCoro::Task<void> DownloadCacheWriter::Drain()
 
 QCoro::Task<void> DownloadCacheWriter::Sync()
 {
-    return InBackground([file = mRandomAccessStream, size = mWritten.size] {
+    return InBackground([file = mRandomAccessStream, size = mLocalValidSize] {
         file->Sync();
         RequireSize(*file, size);
     });
@@ -79,8 +99,8 @@ QCoro::Task<void> DownloadCacheWriter::WriteQueue()
         while (!mMemBlockQueueWait2WriteDisk.empty()) {
             co_await WriteDiskCacheStream();
             OnPassEndedEvent();
-            if (mWritten.size - mLastWriteCfgFinishedSize > WRITE_CONFIG_INTERVAL_SIZE) {
-                mLastWriteCfgFinishedSize = mWritten.size;
+            if (mLocalValidSize - mLastWriteCfgFinishedSize > WRITE_CONFIG_INTERVAL_SIZE) {
+                mLastWriteCfgFinishedSize = mLocalValidSize;
                 co_await OnCheckpointDueEvent();
             }
         }
@@ -92,23 +112,14 @@ QCoro::Task<void> DownloadCacheWriter::WriteQueue()
     mDrained.Notify();
 }
 
-// The worker advances a copy, which counts only once every block of the pass is in the file.
+// The worker advances a copy of the checkpoint, which counts only once every block of the pass is in the file.
 QCoro::Task<void> DownloadCacheWriter::WriteDiskCacheStream()
 {
-    mWritten = co_await InBackground(
-        [file = mRandomAccessStream, before = mWritten, blocks = std::exchange(mMemBlockQueueWait2WriteDisk, {})] {
-            if (!file->IsStillAtPath())
-                throw std::runtime_error("Another program has removed the temporary file.");
-            RequireSize(*file, before.size);
-            Written after = before;
-            for (const QByteArray& block : blocks) {
-                file->WriteAt(after.size, block);
-                after.checkpoint.Advance(after.size, block);
-                after.size += block.size();
-            }
-            WriteBackCompletedSteps(*file, before.size, after.size);
-            return after;
-        });
+    const std::vector<MemBlock> blocks = std::exchange(mMemBlockQueueWait2WriteDisk, {});
+    DownloadCheckpoint checkpoint = mCheckpoint;
+    mLocalValidSize = co_await InBackground(
+        [&, file = mRandomAccessStream, start = mLocalValidSize] { return Append(*file, start, blocks, checkpoint); });
+    mCheckpoint = std::move(checkpoint);
 }
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Download

@@ -4,11 +4,15 @@
 #include "business/transfer/download/Wakeup.h"
 #include "platform/File.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
+
+/// Received bytes on their way to the disk.
+using MemBlock = QByteArray;
 
 /// Writes received blocks to the temporary file behind the reader's back, a whole queue at a time, and keeps the
 /// checkpoint of what has been written. Its owner keeps it until Drain has ended.
@@ -18,7 +22,7 @@ public:
     /// Cuts the file to the checkpoint's resume point and goes on from there. Nothing may be queued.
     QCoro::Task<void> ResumeAt(std::shared_ptr<Platform::File> file, DownloadCheckpoint checkpoint);
 
-    void WriteDiskCacheBuffer(QByteArray block);
+    void WriteDiskCacheBuffer(MemBlock block);
     /// Whether the disk is so far behind that reading should pause.
     bool IsFull() const;
     bool IsWriting() const { return mWrittingDiskInProgress; }
@@ -29,10 +33,10 @@ public:
     QCoro::Task<void> Sync();
     void Close() { mRandomAccessStream.reset(); }
 
-    qint64 LocalValidSize() const { return mWritten.size; }
-    const DownloadCheckpoint& Checkpoint() const { return mWritten.checkpoint; }
+    qint64 LocalValidSize() const { return mLocalValidSize; }
+    const DownloadCheckpoint& Checkpoint() const { return mCheckpoint; }
     /// What has been written is not to be trusted. Only ResumeAt may follow.
-    void ForgetCheckpoint() { mWritten.checkpoint = {}; }
+    void ForgetCheckpoint() { mCheckpoint = {}; }
 
     std::function<void()> OnPassEndedEvent;
     /// The checkpoint has moved far enough to be stored again.
@@ -41,19 +45,14 @@ public:
     std::function<void(const std::exception& failure)> OnWriteFailedEvent;
 
 private:
-    struct Written
-    {
-        qint64 size = 0;
-        DownloadCheckpoint checkpoint;
-    };
-
     QCoro::Task<void> WriteQueue();
     QCoro::Task<void> WriteDiskCacheStream();
 
     std::shared_ptr<Platform::File> mRandomAccessStream;
-    Written mWritten;
+    qint64 mLocalValidSize = 0;
+    DownloadCheckpoint mCheckpoint;
     qint64 mLastWriteCfgFinishedSize = 0;
-    std::vector<QByteArray> mMemBlockQueueWait2WriteDisk;
+    std::vector<MemBlock> mMemBlockQueueWait2WriteDisk;
     /// Where the file will end once the running pass and the queue are written.
     qint64 mQueuedEnd = 0;
     bool mWrittingDiskInProgress = false;

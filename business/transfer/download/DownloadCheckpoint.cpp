@@ -1,12 +1,15 @@
 #include "business/transfer/download/DownloadCheckpoint.h"
 
+#include "business/Utility.h"
 #include "business/transfer/download/DownloadLogTag.h"
 #include "common/log/Logger.h"
 #include "platform/Format.h"
+#include "platform/WorkerPool.h"
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <utility>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 namespace {
@@ -18,6 +21,14 @@ using Platform::Format;
 void Slurp(CRC32& crc, const QByteArray& slice)
 {
     crc.SlurpBlock(slice, 0, slice.size());
+}
+
+QCoro::Task<QByteArray> ReadExactly(std::shared_ptr<Platform::File> file, qint64 offset, qint64 count, QString path)
+{
+    const QByteArray bytes = co_await Common::Utility::ReadBytesFromStream(std::move(file), offset, count);
+    if (bytes.size() < count)
+        throw Platform::FileError(EIO, path);
+    co_return bytes;
 }
 
 } // namespace
@@ -41,48 +52,47 @@ bool DownloadCheckpoint::IsPossibleFor(qint64 fileSize) const
            (ResumePoint() <= fileSize && mState.BlockCrc32Size >= qint64{SIZE_CRC32_COMPUTE_SLICE_SIZE});
 }
 
-bool DownloadCheckpoint::VerfiyLocalCacheFile(const Platform::File& file, const QString& serverPath,
-                                              const QString& localPath)
+QCoro::Task<bool> DownloadCheckpoint::VerfiyLocalCacheFile(std::shared_ptr<Platform::File> file, QString serverPath,
+                                                           QString localPath)
 {
     if (ResumePoint() == 0)
-        return true;
+        co_return true;
 
     const auto refuse = [&](const char* pattern, auto... values) {
         Logger::E(PROCESSOR_TAG, Format(pattern, serverPath, localPath, values...));
         return false;
     };
     const auto sliceBefore = [&](qint64 bound) {
-        QByteArray slice = file.ReadAt(bound - SIZE_CRC32_COMPUTE_SLICE_SHIFT, SIZE_CRC32_COMPUTE_SLICE_SHIFT);
-        if (slice.size() < SIZE_CRC32_COMPUTE_SLICE_SHIFT)
-            throw Platform::FileError(EIO, localPath);
-        return slice;
+        return ReadExactly(file, bound - SIZE_CRC32_COMPUTE_SLICE_SHIFT, SIZE_CRC32_COMPUTE_SLICE_SHIFT, localPath);
     };
 
-    const qint64 size = file.Info().size;
+    const qint64 size = co_await Platform::InBackground([file] { return file->Info().size; });
     CRC32 crc;
     for (quint64 bound = SIZE_CRC32_COMPUTE_SLICE_SIZE; std::cmp_less_equal(bound, mState.BlockCrc32Size); bound *= 2) {
         if (std::cmp_greater(bound, size))
-            return refuse("文件 {0}({1})断点下载本地校验失败 bound size=({2}) cachesize = ({3}))", bound, size);
-        Slurp(crc, sliceBefore(static_cast<qint64>(bound)));
+            co_return refuse("文件 {0}({1})断点下载本地校验失败 bound size=({2}) cachesize = ({3}))", bound, size);
+        Slurp(crc, co_await sliceBefore(static_cast<qint64>(bound)));
     }
     if (crc.Crc32Result() != mState.BlockCrc32Value) {
-        return refuse(
+        co_return refuse(
             "文件{0}({1})断点下载本地校验失败 size = ({2}) config block crc32({3}) vs actual block crc32({4})",
             mState.BlockCrc32Size, mState.BlockCrc32Value, crc.Crc32Result());
     }
 
     if (ResumePoint() > size)
-        return refuse("文件 {0}({1})断点下载本地校验失败 LastCrc32Size =({2}) cachesize = ({3}))", ResumePoint(), size);
-    mDataSliceBuffer = sliceBefore(ResumePoint());
+        co_return refuse("文件 {0}({1})断点下载本地校验失败 LastCrc32Size =({2}) cachesize = ({3}))", ResumePoint(),
+                         size);
+    mDataSliceBuffer = co_await sliceBefore(ResumePoint());
     Slurp(crc, mDataSliceBuffer);
     if (crc.Crc32Result() != mState.LastCrc32Value) {
-        return refuse("文件 {0}({1})断点下载本地校验失败 size = ({2}) config last crc32({3}) vs actual last crc32({4})",
-                      ResumePoint(), mState.LastCrc32Value, crc.Crc32Result());
+        co_return refuse(
+            "文件 {0}({1})断点下载本地校验失败 size = ({2}) config last crc32({3}) vs actual last crc32({4})",
+            ResumePoint(), mState.LastCrc32Value, crc.Crc32Result());
     }
 
     Logger::D(PROCESSOR_TAG,
               Format("文件{0}({1})断点下载本地校验成功 断点size = ({2}) ", serverPath, localPath, ResumePoint()));
-    return true;
+    co_return true;
 }
 
 void DownloadCheckpoint::Advance(qint64 offset, QByteArrayView block)

@@ -5,6 +5,9 @@
 #include "platform/File.h"
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
+
+#include <memory>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 
@@ -25,8 +28,8 @@ public:
     bool IsPossibleFor(qint64 fileSize) const;
 
     /// Whether the file is the one described. This reads it, and must succeed before a stored checkpoint is advanced.
-    /// The paths are for the log.
-    bool VerfiyLocalCacheFile(const Platform::File& file, const QString& serverPath, const QString& localPath);
+    /// The paths are for the log, and the checkpoint must outlive the operation.
+    QCoro::Task<bool> VerfiyLocalCacheFile(std::shared_ptr<Platform::File> file, QString serverPath, QString localPath);
 
     /// Takes in a block that has been written at `offset`, right behind the one before.
     void Advance(qint64 offset, QByteArrayView block);

@@ -5,6 +5,11 @@
 #include "business/transfer/download/DownloadLogTag.h"
 #include "common/log/Logger.h"
 #include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 namespace {
@@ -31,7 +36,7 @@ void DownloadDataChannel::Init(qint64 rangeLeft, qint64 totalSize, const Downloa
     mRequest = {.url = link.Url, .headers = link.Headers};
     mRequest.headers.prepend({"User-Agent", AppConfig::UserAgent().toUtf8()});
     if (mRangeLeft > 0)
-        mRequest.headers.append({"Range", "bytes=" + QByteArray::number(mRangeLeft) + '-'});
+        mRequest.headers.append({"Range", Format("bytes={0}-", mRangeLeft).toUtf8()});
 }
 
 QCoro::Task<RequestResult> DownloadDataChannel::DoRequest()
@@ -55,9 +60,14 @@ QCoro::Task<RequestResult> DownloadDataChannel::DoRequest()
 void DownloadDataChannel::Stop()
 {
     mStopped = true;
+    Abort();
+    mWakeup.Notify();
+}
+
+void DownloadDataChannel::Abort()
+{
     if (mHttpWebRequest)
         mHttpWebRequest->Abort();
-    mWakeup.Notify();
 }
 
 void DownloadDataChannel::HoldReading(bool hold)
@@ -69,8 +79,7 @@ void DownloadDataChannel::HoldReading(bool hold)
 QCoro::Task<RequestResult> DownloadDataChannel::Exchange()
 {
     mHttpWebRequest = HttpExchange::Send(mRequest);
-    // An abort always ends the pending call, so a stalled request needs nothing more.
-    mCheckTimeoutTimer.Start(mTimeout, [this] { mHttpWebRequest->Abort(); });
+    mCheckTimeoutTimer.Start(mTimeout, OnRequestTimeoutEvent);
     mCheckTimeoutTimer.MarkAlive();
     const HttpResponse response = co_await mHttpWebRequest->Response();
     mCheckTimeoutTimer.MarkAlive();

@@ -7,13 +7,14 @@
 #include "platform/IdleWatchdog.h"
 #include "platform/http/HttpExchange.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 
 /// One GET for the rest of a file from one link. It hands on only bytes that fit the range it asked for, keeps to a
-/// speed limit, and gives up on a request that has stopped moving. Its owner keeps it until DoRequest has ended.
+/// speed limit, and tells of a request that has stopped moving. Its owner keeps it until DoRequest has ended.
 class DownloadDataChannel
 {
 public:
@@ -25,10 +26,14 @@ public:
 
     /// Ends the request at once, however silent the server is.
     void Stop();
+    /// Ends the request as a network failure.
+    void Abort();
     /// While it is held, nothing is read and the server's silence is no stall.
     void HoldReading(bool hold);
 
     std::function<void(QByteArray chunk)> OnDataArrivedEvent;
+    /// The request has stopped moving. Raised at every look until it is aborted.
+    std::function<void()> OnRequestTimeoutEvent;
     /// Bytes a second; 0 is no limit.
     quint32 RateLimitBps = 0;
 

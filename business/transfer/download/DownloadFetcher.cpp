@@ -2,6 +2,7 @@
 
 #include "business/NuveErrorCodeConstant.h"
 #include "business/transfer/download/DownloadLogTag.h"
+#include "common/http/AddressForLog.h"
 #include "common/log/Logger.h"
 #include "platform/Connectivity.h"
 #include "platform/Format.h"
@@ -60,9 +61,9 @@ QCoro::Task<void> DownloadFetcher::DownloadData()
     mNeedFinalCheckFileMeta |= rangeLeft > 0;
     const RequestResult result = co_await Request(*link);
     if (result.ErrorCode != SUCCESS) {
-        Logger::E(PROCESSOR_TAG,
-                  Format("url={0}, left={1}, trans={2}, localValid={3}, error={4} path={5}", WithoutQuery(link->Url),
-                         rangeLeft, mTransSize, mWriter.LocalValidSize(), result.ErrorCode, mDownloadCmd->LocalPath()));
+        Logger::E(PROCESSOR_TAG, Format("url={0}, left={1}, trans={2}, localValid={3}, error={4} path={5}",
+                                        CommonLib::AddressForLog(link->Url), rangeLeft, mTransSize,
+                                        mWriter.LocalValidSize(), result.ErrorCode, mDownloadCmd->LocalPath()));
     }
     if (result.ErrorLevel == DOWNLOADERROR_FATAL)
         co_return OnErrorEvent(result.ErrorCode);
@@ -89,6 +90,7 @@ QCoro::Task<RequestResult> DownloadFetcher::Request(DownloadLink link)
     DownloadDataChannel& channel = mDownloadDataChannel.emplace();
     channel.RateLimitBps = mRateLimitBps;
     channel.OnDataArrivedEvent = std::bind_front(&DownloadFetcher::OnDataArrived, this);
+    channel.OnRequestTimeoutEvent = std::bind_front(&DownloadFetcher::OnDownloadDataRequestTimeout, this);
     channel.Init(mTransSize, mDownloadCmd->FileSize(), link, REQUEST_TIMEOUT, mRateMeasure);
     HoldReadingWhileFull();
     const RequestResult result = co_await channel.DoRequest();
@@ -104,6 +106,12 @@ void DownloadFetcher::OnDataArrived(QByteArray chunk)
     mRateMeasure.UpdateRate(chunk.size());
     mWriter.WriteDiskCacheBuffer(std::move(chunk));
     HoldReadingWhileFull();
+}
+
+// The request then ends like any that has lost its connection: it counts against its link, and the next one starts.
+void DownloadFetcher::OnDownloadDataRequestTimeout()
+{
+    mDownloadDataChannel->Abort();
 }
 
 void DownloadFetcher::HoldReadingWhileFull()

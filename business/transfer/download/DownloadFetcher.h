@@ -40,6 +40,7 @@ private:
     QCoro::Task<void> WaitForLinks();
     QCoro::Task<RequestResult> Request(DownloadLink link);
     void OnDataArrived(QByteArray chunk);
+    void OnDownloadDataRequestTimeout();
     void HoldReadingWhileFull();
     void OnLoadComplete(int errNo);
     void OnTotalSpeedLimitSet(quint32 bps);

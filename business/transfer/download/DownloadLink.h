@@ -18,10 +18,4 @@ struct DownloadLink
     std::chrono::seconds Timeout{};
 };
 
-/// The address for a log. Whoever has the query of a signed link can download the file.
-inline QString WithoutQuery(const QString& url)
-{
-    return url.section('?', 0, 0);
-}
-
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Download

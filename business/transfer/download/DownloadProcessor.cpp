@@ -6,8 +6,13 @@
 #include "business/transfer/download/DownloadLogTag.h"
 #include "common/log/Logger.h"
 #include "platform/Async.h"
+#include "platform/Errors.h"
 #include "platform/Format.h"
-#include "platform/WorkerPool.h"
+
+#include <functional>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 namespace {
@@ -96,23 +101,20 @@ QCoro::Task<void> DownloadProcessor::Prepare()
 
 QCoro::Task<DownloadCheckpoint> DownloadProcessor::VerifiedCheckpoint()
 {
-    const auto checkpoint = std::make_shared<DownloadCheckpoint>(mDownloadCmd->State());
-    if (!checkpoint->IsPossibleFor(mDownloadCmd->FileSize())) {
+    DownloadCheckpoint checkpoint(mDownloadCmd->State());
+    if (!checkpoint.IsPossibleFor(mDownloadCmd->FileSize())) {
         co_await ClearCheckpoint();
         throw InvalidOperation("The stored checkpoint cannot belong to this file.");
     }
     if (!co_await MatchesCacheFile(checkpoint))
-        *checkpoint = {};
-    mDownloadCmd->SetState(checkpoint->State());
-    co_return *checkpoint;
+        checkpoint = {};
+    mDownloadCmd->SetState(checkpoint.State());
+    co_return checkpoint;
 }
 
-QCoro::Task<bool> DownloadProcessor::MatchesCacheFile(std::shared_ptr<DownloadCheckpoint> checkpoint)
+QCoro::Task<bool> DownloadProcessor::MatchesCacheFile(DownloadCheckpoint& checkpoint) const
 {
-    return InBackground([checkpoint, file = mCacheFile.Stream(), serverPath = mDownloadCmd->ServerPath(),
-                         localPath = mDownloadCmd->LocalPath()] {
-        return checkpoint->VerfiyLocalCacheFile(*file, serverPath, localPath);
-    });
+    return checkpoint.VerfiyLocalCacheFile(mCacheFile.Stream(), mDownloadCmd->ServerPath(), mDownloadCmd->LocalPath());
 }
 
 QCoro::Task<void> DownloadProcessor::SaveCheckpoint()
@@ -147,10 +149,12 @@ QCoro::Task<void> DownloadProcessor::StartOver()
 QCoro::Task<void> DownloadProcessor::OnQueryFileMetaInvoke()
 {
     const auto self = shared_from_this();
+    using enum FileMetaWatch::Verdict;
     const FileMetaWatch::Verdict verdict = co_await mMetaWatch.Check();
-    if (verdict == FileMetaWatch::Verdict::Changed) {
+    if (verdict == Changed || verdict == Gone) {
+        mContentSpoiled |= verdict == Changed;
         OnError(FILE_NOT_EXIST);
-    } else if (verdict == FileMetaWatch::Verdict::Consistent && mWriter.LocalValidSize() != mDownloadCmd->FileSize()) {
+    } else if (verdict == Consistent && mWriter.LocalValidSize() != mDownloadCmd->FileSize()) {
         Logger::D(PROCESSOR_TAG, Format("{0} total={1} write={2} continue wait", mDownloadCmd->LocalPath(),
                                         mDownloadCmd->FileSize(), mWriter.LocalValidSize()));
     }
@@ -184,7 +188,7 @@ QCoro::Task<bool> DownloadProcessor::OnMoveFile()
 
     bool onDisk = false;
     try {
-        if (!co_await MatchesCacheFile(std::make_shared<DownloadCheckpoint>(mWriter.Checkpoint())))
+        if (DownloadCheckpoint written = mWriter.Checkpoint(); !co_await MatchesCacheFile(written))
             throw std::runtime_error("Another program has changed the temporary file.");
         co_await mWriter.Sync();
         mWriter.Close();
@@ -219,6 +223,7 @@ void DownloadProcessor::OnError(int errNo)
     if (!BeginEnd())
         return;
     mErrNo = errNo;
+    mContentSpoiled |= errNo == ILLEGAL_SERVER_RESPONSE || errNo == QOV_FILE_MODIFIED;
     StopAskingService();
     mCacheFile.Stop();
     if (LosesCacheFile())
@@ -237,7 +242,9 @@ QCoro::Task<void> DownloadProcessor::WindUp()
 {
     const auto self = shared_from_this();
     co_await mWriter.Drain();
-    if (!LosesCacheFile())
+    if (mContentSpoiled)
+        co_await ClearCheckpoint();
+    else if (!LosesCacheFile())
         co_await SaveCheckpoint();
     mWriter.Close();
     // A file that is about to be deleted would take up room for as long as it stayed open.
@@ -246,13 +253,7 @@ QCoro::Task<void> DownloadProcessor::WindUp()
     else
         mCacheFile.HandOver();
 
-    const int code = EndCode(mErrNo);
-    const QString line = Format("{0} download error {1}", mDownloadCmd->LocalPath(), code);
-    if (code == NETWORK_FAIL)
-        Logger::D(PROCESSOR_TAG, line);
-    else
-        Logger::E(PROCESSOR_TAG, line);
-    ReportEnd(code);
+    ReportFailure(mErrNo, PROCESSOR_TAG, "{0} download error {1}");
 }
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Download

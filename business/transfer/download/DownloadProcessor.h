@@ -33,7 +33,7 @@ private:
 
     QCoro::Task<void> Prepare();
     QCoro::Task<DownloadCheckpoint> VerifiedCheckpoint();
-    QCoro::Task<bool> MatchesCacheFile(std::shared_ptr<DownloadCheckpoint> checkpoint);
+    QCoro::Task<bool> MatchesCacheFile(DownloadCheckpoint& checkpoint) const;
     QCoro::Task<void> SaveCheckpoint();
     QCoro::Task<void> ClearCheckpoint();
     QCoro::Task<void> StartOver();
@@ -59,6 +59,8 @@ private:
 
     /// The last reply has ended, and the final check has found nothing wrong.
     bool mContentConfirmed = false;
+    /// The temporary file may hold bytes of something else, so no later run must go on from it.
+    bool mContentSpoiled = false;
     bool mStarted = false;
     /// The first reason for ending the run early.
     int mErrNo = 0;

@@ -1,6 +1,7 @@
 #include "business/transfer/download/DownloadReply.h"
 
 #include "business/NuveErrorCodeConstant.h"
+#include "business/Utility.h"
 #include "business/transfer/StorageErrorResult.h"
 #include "business/transfer/download/DownloadLogTag.h"
 #include "common/log/Logger.h"
@@ -21,6 +22,8 @@ using enum EFileDownloadErrorLevel;
 
 constexpr int STATUS_OK = 200;
 constexpr int STATUS_PARTIAL_CONTENT = 206;
+
+using DownloadErrorResult = StorageErrorResult;
 
 struct ErrorRule
 {
@@ -52,7 +55,7 @@ constexpr ErrorRule ERROR_RULES[] = {
 int ErrorCodeOf(QByteArrayView body)
 {
     try {
-        const auto error = Json::Parse<StorageErrorResult>(body);
+        const auto error = Common::Utility::JsonParse<DownloadErrorResult>(body);
         Logger::E(DATA_CHANNEL_TAG,
                   Format("code={0}, msg={1}, requestid={2}", error.errorCode, error.errorMessage, error.requestId));
         if (error.errorCode != SUCCESS)

@@ -3,6 +3,7 @@
 #include "business/NuveErrorCodeConstant.h"
 #include "business/Utility.h"
 #include "business/config/AppConfig.h"
+#include "common/http/AddressForLog.h"
 #include "common/log/Logger.h"
 #include "platform/Async.h"
 #include "platform/Connectivity.h"
@@ -55,7 +56,7 @@ void DownloadUrlPool::Close()
     OnLoadCompleteEvent = nullptr;
     OnTotalSpeedLimitSetEvent = nullptr;
     if (mQueryUrlListProcessor)
-        mQueryUrlListProcessor->CancelRequest();
+        mQueryUrlListProcessor->Abandon();
 }
 
 std::optional<DownloadLink> DownloadUrlPool::GetUrl(qint64 rangeStart, qint64 rangeEnd)
@@ -201,7 +202,7 @@ void DownloadUrlPool::CountSuccess(UrlItem& link)
         if (other.IsActive || ++other.LeftCountForSilenceActive < mUrlInfo.RecoverTimes)
             continue;
         Activate(other);
-        Logger::D(TAG, Format("链接：{0} 转为活跃(RevoverTimes:{1} ErrorTyrTimes:{2})", WithoutQuery(other.Url),
+        Logger::D(TAG, Format("链接：{0} 转为活跃(RevoverTimes:{1} ErrorTyrTimes:{2})", AddressForLog(other.Url),
                               mUrlInfo.RecoverTimes, mUrlInfo.CommonNetworkErrorLeft2TryTimes));
     }
 }

@@ -18,47 +18,47 @@ QCoro::Task<FileMetaWatch::Verdict> FileMetaWatch::Check()
     const auto request = std::make_shared<QueryMetaProcessor>();
     mQueryMetaProcessor = request;
 
-    bool consistent = true;
+    Verdict verdict = Verdict::Consistent;
     try {
         request->Init(AppConfig::FileMetaUrl(), mDownloadCmd->ServerPath());
-        consistent = IsConsistent(co_await request->QueryMeta());
+        verdict = Judge(co_await request->QueryMeta());
     } catch (const std::exception& failure) {
         Logger::E(PROCESSOR_TAG, failure);
     }
     if (mQueryMetaProcessor != request)
         co_return Verdict::Withdrawn;
     mQueryMetaProcessor.reset();
-    co_return consistent ? Verdict::Consistent : Verdict::Changed;
+    co_return verdict;
 }
 
 void FileMetaWatch::Cancel()
 {
     if (const auto request = std::exchange(mQueryMetaProcessor, nullptr))
-        request->CancelRequest();
+        request->Abandon();
 }
 
-bool FileMetaWatch::IsConsistent(const QueryMetaProcessor::QueryMetaResult& reply) const
+FileMetaWatch::Verdict FileMetaWatch::Judge(const QueryMetaProcessor::QueryMetaResult& reply) const
 {
     const DownloadCmd& cmd = *mDownloadCmd;
     Logger::D(PROCESSOR_TAG, Format("OnQueryFileMetaInvoke serverpath={0}, error={1}", cmd.ServerPath(), reply.errNo));
     if (reply.info.size() != 1)
-        return true;
+        return Verdict::Consistent;
 
     const QueryMetaProcessor::FileMetaItem& item = reply.info.first();
     if (item.errNo == FILE_NOT_EXIST)
-        return false;
+        return Verdict::Gone;
     if (item.errNo != SUCCESS) {
         Logger::E(PROCESSOR_TAG, Format("OnQueryFileMetaInvoke serverpath={0}, error={1}, reqid={2} suberror={3} ",
                                         cmd.ServerPath(), reply.errNo, reply.requestId, item.errNo));
-        return true;
+        return Verdict::Consistent;
     }
     if (item.size == cmd.FileSize() && (cmd.Md5().isEmpty() || item.md5 == cmd.Md5()))
-        return true;
+        return Verdict::Consistent;
 
     Logger::E(PROCESSOR_TAG,
               Format("OnQueryFileMetaInvoke  inconsistent serverpath={0}, size1={1} size2={2}, md51={3} md52={4}",
                      cmd.ServerPath(), item.size, cmd.FileSize(), item.md5, cmd.Md5()));
-    return false;
+    return Verdict::Changed;
 }
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Download

@@ -4,6 +4,7 @@
 #include "business/transfer/download/QueryMetaProcessor.h"
 
 #include <memory>
+#include <utility>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 
@@ -14,7 +15,9 @@ public:
     enum class Verdict {
         /// Also when the service gives no answer: that is no reason to stop a download.
         Consistent,
+        /// Another version has taken its place.
         Changed,
+        Gone,
         /// The check was cancelled, or another has taken its place.
         Withdrawn,
     };
@@ -27,7 +30,7 @@ public:
     void Cancel();
 
 private:
-    bool IsConsistent(const QueryMetaProcessor::QueryMetaResult& reply) const;
+    Verdict Judge(const QueryMetaProcessor::QueryMetaResult& reply) const;
 
     std::shared_ptr<const DownloadCmd> mDownloadCmd;
     std::shared_ptr<QueryMetaProcessor> mQueryMetaProcessor;

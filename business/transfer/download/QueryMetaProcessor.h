@@ -7,7 +7,7 @@
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 
 /// Asks the service for a cloud file's present size and MD5.
-class QueryMetaProcessor : public CloudFileRequest
+class QueryMetaProcessor final : public CloudFileRequest
 {
 public:
     struct FileMetaItem
@@ -37,11 +37,12 @@ public:
         }
     };
 
+    QueryMetaProcessor() : CloudFileRequest("QueryMetaProcessor") {}
+
     QCoro::Task<QueryMetaResult> QueryMeta() { return DoPostRequest<QueryMetaResult>(); }
 
 private:
-    QString GetLoggerTag() const override { return "QueryMetaProcessor"; }
-    QByteArray GetHttpPostContent() const override { return "target=[" + ConvertJsonUtf8WithQuote(ServerPath()) + ']'; }
+    QByteArray Body() const override { return "target=[" + ConvertJsonUtf8WithQuote(mServerPath) + ']'; }
 };
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Download

@@ -9,7 +9,7 @@
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 
 /// Asks the storage service for the links from which a file can be fetched, and for the rules of using them.
-class QueryUrlListProcessor : public CloudFileRequest
+class QueryUrlListProcessor final : public CloudFileRequest
 {
 public:
     struct RankParam
@@ -62,11 +62,12 @@ public:
         }
     };
 
+    QueryUrlListProcessor() : CloudFileRequest("QueryUrlListProcessor") {}
+
     QCoro::Task<QueryUrlListResult> QueryUrlList() { return DoPostRequest<QueryUrlListResult>(); }
 
 private:
-    QString GetLoggerTag() const override { return "QueryUrlListProcessor"; }
-    QByteArray GetHttpPostContent() const override { return ConvertFormUtf8Param("path", ServerPath()); }
+    QByteArray Body() const override { return ConvertFormUtf8Param("path", mServerPath); }
 };
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Download

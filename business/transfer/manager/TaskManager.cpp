@@ -185,9 +185,9 @@ void TaskManager::OnProcessorComplete(qint64 cmdId, int code, QVariantHash addio
 
 EFileTransTaskType TaskManager::PlaceEndedCmd(const std::shared_ptr<TaskCmd>& cmd)
 {
-    const auto keepIn = [&](TaskCmdQueue& queue, const QString& reason, EFileTransTaskType state) {
+    const auto keepIn = [&](TaskCmdQueue& queue, EFileTransTaskType state, const QString& refusal) {
         if (!queue.Push(cmd))
-            Logger::E(GetTag(), Format("task cmdid={0} {1} fail", cmd->Id(), reason));
+            Logger::E(GetTag(), Format(refusal, cmd->Id()));
         return state;
     };
 
@@ -197,11 +197,11 @@ EFileTransTaskType TaskManager::PlaceEndedCmd(const std::shared_ptr<TaskCmd>& cm
     case NuveErrorCodeConstant::LOCAL_USER_CANCEL:
         return eFileTransTaskDeleted;
     case NuveErrorCodeConstant::LOCAL_AUTO_SLEEP:
-        return keepIn(mCmdQueueWaiting, "sleep", eFileTransTaskWaiting);
+        return keepIn(mCmdQueueWaiting, eFileTransTaskWaiting, "task cmdid={0} sleep fail");
     case NuveErrorCodeConstant::LOCAL_USER_PAUSE:
-        return keepIn(mCmdQueuePaused, "paused", eFileTransTaskPaused);
+        return keepIn(mCmdQueuePaused, eFileTransTaskPaused, "task cmdid={0} paused fail");
     default:
-        return keepIn(mCmdQueueFail, "failed", eFileTransTaskFail);
+        return keepIn(mCmdQueueFail, eFileTransTaskFail, "task cmdid={0} failed fail");
     }
 }
 

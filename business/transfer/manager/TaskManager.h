@@ -44,8 +44,17 @@ public:
     TaskItems GetFailTaskItems(int startIndex, int count) const;
     TaskCount GetTaskCmdCount() const;
 
-    /// Completed tasks live on only with the owner.
-    ITaskManagerExt& Owner() const { return *mTaskManagerExt; }
+    // Completed tasks live on only with the owner.
+    QCoro::Task<TaskItems> GetSuccessTaskItems(int startIndex, int count)
+    {
+        return mTaskManagerExt->GetSuccessTaskItems(startIndex, count);
+    }
+    QCoro::Task<int> GetCompleteTaskCount() { return mTaskManagerExt->GetCompleteTaskCount(); }
+    QCoro::Task<void> DeleteCompleteTasks(const QList<qint64>& ids)
+    {
+        return mTaskManagerExt->DeleteCompleteTasks(ids);
+    }
+    QCoro::Task<void> DeleteAllCompleteTask() { return mTaskManagerExt->DeleteAllCompleteTask(); }
 
     QCoro::Task<void> LoadProcessorState(std::shared_ptr<TaskCmd> cmd) override;
     QCoro::Task<void> SaveProcessorState(std::shared_ptr<TaskCmd> cmd) override;
@@ -75,7 +84,7 @@ private:
 
     void RecoverFailTask();
     void DropRequestForRunning(TaskCmdQueue& newCmds);
-    bool AddDbQueue(const QString& name, TaskCmdQueue& given, TaskCmdQueue& live);
+    bool AddDbQueue(TaskCmdQueue& given, TaskCmdQueue& live, const QString& line);
     void EnqueueTask(qint64 id, TaskCmds& moved);
     void PauseTask(qint64 id, TaskCmds& moved);
     void DeleteTask(qint64 id, TaskCmds& deleted);

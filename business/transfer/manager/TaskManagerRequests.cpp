@@ -45,22 +45,22 @@ void TaskManager::DropRequestForRunning(TaskCmdQueue& newCmds)
 void TaskManager::AddDbTaskCmds(TaskCmdQueue waiting, TaskCmdQueue paused, TaskCmdQueue failed)
 {
     ChangeThenDispatch([&] {
-        bool changed = AddDbQueue("waiting", waiting, mCmdQueueWaiting);
-        changed |= AddDbQueue("paused", paused, mCmdQueuePaused);
-        changed |= AddDbQueue("fail", failed, mCmdQueueFail);
+        bool changed = AddDbQueue(waiting, mCmdQueueWaiting, "AddDbTaskCmds waiting queue discard={0}, add={1}");
+        changed |= AddDbQueue(paused, mCmdQueuePaused, "AddDbTaskCmds paused queue discard={0}, add={1}");
+        changed |= AddDbQueue(failed, mCmdQueueFail, "AddDbTaskCmds fail queue discard={0}, add={1}");
         if (changed)
             mTaskManagerExt->OnTaskCmdBatchChanged();
         RecoverFailTask();
     });
 }
 
-bool TaskManager::AddDbQueue(const QString& name, TaskCmdQueue& given, TaskCmdQueue& live)
+bool TaskManager::AddDbQueue(TaskCmdQueue& given, TaskCmdQueue& live, const QString& line)
 {
     if (given.IsEmpty())
         return false;
     const TaskCmds discarded = given.CompareKeyDifference(live);
     const TaskCmds added = live.Merge(given.TakeAll());
-    Logger::D(GetTag(), Format("AddDbTaskCmds {0} queue discard={1}, add={2}", name, discarded.size(), added.size()));
+    Logger::D(GetTag(), Format(line, discarded.size(), added.size()));
     return !added.isEmpty();
 }
 

@@ -6,6 +6,13 @@
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
 
+/// Where a block lies in its file.
+struct BlockInfo
+{
+    qint64 offset = 0;
+    qint64 len = 0;
+};
+
 /// How a file is cut into blocks. An empty file has one, of no bytes.
 struct BlockLayout
 {
@@ -25,8 +32,12 @@ struct BlockLayout
     }
 
     constexpr qint64 Count() const { return fileSize > 0 ? (fileSize - 1) / blockSize + 1 : 1; }
-    constexpr qint64 Start(int blockSequence) const { return blockSequence * blockSize; }
-    constexpr qint64 Length(int blockSequence) const { return std::min(blockSize, fileSize - Start(blockSequence)); }
+
+    constexpr BlockInfo GetBlockInfo(int blockSequence) const
+    {
+        const qint64 offset = blockSequence * blockSize;
+        return {offset, std::min(blockSize, fileSize - offset)};
+    }
 };
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

@@ -2,11 +2,9 @@
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
 
-void CommitProcessor::Init(QString url, const QString& serverPath, qint64 totalSize, const QString& uploadId,
-                           qint64 lastMTimeTicks, const QStringList& blockMd5List)
+QByteArray CommitProcessor::Body() const
 {
-    SetRequest(std::move(url), {AnnouncementParts(serverPath, totalSize, lastMTimeTicks, blockMd5List),
-                                ConvertFormUtf8Param("uploadid", uploadId), "isdir=0&method=post&rtype=2"});
+    return AnnouncementParts() + '&' + ConvertFormUtf8Param("uploadid", mUploadId) + "&isdir=0&method=post&rtype=2";
 }
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

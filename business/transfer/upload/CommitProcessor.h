@@ -20,9 +20,10 @@ class CommitProcessor final : public UploadRequest
 public:
     CommitProcessor() : UploadRequest("CommitProcessor") {}
 
-    void Init(QString url, const QString& serverPath, qint64 totalSize, const QString& uploadId, qint64 lastMTimeTicks,
-              const QStringList& blockMd5List);
     QCoro::Task<CommitResult> Commit() { return DoPostRequest<CommitResult>(); }
+
+private:
+    QByteArray Body() const override;
 };
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

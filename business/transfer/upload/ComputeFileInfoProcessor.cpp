@@ -9,7 +9,9 @@
 #include "platform/WorkerPool.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
@@ -60,7 +62,7 @@ int ComputeFileInfoProcessor::HashFile()
     qint64 position = 0;
     do {
         const qint64 count = std::min(READ_SIZE, totalSize - position);
-        if (!mSource->ReadAt(position, std::span(buffer).first(count))) {
+        if (!mSource->ReadBytesFromStream(position, std::span(buffer).first(count))) {
             Logger::E(TAG, Format("{0} read file error at {1}, len={2}", mCmdId, position, count));
             return NuveErrorCodeConstant::LOCAL_READ_FILE_FAIL;
         }

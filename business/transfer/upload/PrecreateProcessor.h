@@ -28,9 +28,10 @@ class PrecreateProcessor final : public UploadRequest
 public:
     PrecreateProcessor() : UploadRequest("PrecreateProcessor") {}
 
-    void Init(QString url, const QString& serverPath, qint64 totalSize, const QString& uploadId, qint64 lastMTimeTicks,
-              const QStringList& blockMd5List);
     QCoro::Task<PrecreateResult> Precreate() { return DoPostRequest<PrecreateResult>(); }
+
+private:
+    QByteArray Body() const override;
 };
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

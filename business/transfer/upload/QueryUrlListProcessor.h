@@ -1,11 +1,15 @@
 #pragma once
 
-#include "business/transfer/upload/UploadRequest.h"
+#include "business/transfer/TransferRequest.h"
+
+#include <QStringList>
+
+#include <utility>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
 
 /// Asks the storage service which servers take block uploads.
-class QueryUrlListProcessor final : public UploadRequest
+class QueryUrlListProcessor final : public TransferRequest
 {
 public:
     struct QueryUrlListResult : ResultBase
@@ -30,10 +34,13 @@ public:
         }
     };
 
-    QueryUrlListProcessor() : UploadRequest("QueryUrlListProcessor") {}
+    QueryUrlListProcessor() : TransferRequest("QueryUrlListProcessor") {}
 
-    void Init(QString url) { SetRequest(std::move(url), {}); }
+    void Init(QString url) { SetUrl(std::move(url)); }
     QCoro::Task<QueryUrlListResult> QueryUrlList() { return DoPostRequest<QueryUrlListResult>(); }
+
+private:
+    QByteArray Body() const override { return {}; }
 };
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

@@ -1,6 +1,9 @@
 #include "business/transfer/upload/RapidUploadProcessor.h"
 
+#include "business/NuveErrorCodeConstant.h"
+
 #include <stdexcept>
+#include <utility>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
 
@@ -11,15 +14,26 @@ void RapidUploadProcessor::Init(QString url, const QString& serverPath, qint64 t
     if (serverPath.isEmpty() || totalSize <= 0 || totalMd5.isEmpty() || sliceMd5.isEmpty() || totalCrc32.isEmpty() ||
         lastMTimeTicks < 0 || blockMd5List.isEmpty())
         throw std::invalid_argument("");
+    SetUrl(std::move(url));
+    mServerPath = serverPath;
+    mTotalSize = totalSize;
+    mTotalMd5 = totalMd5;
+    mSliceMd5 = sliceMd5;
+    mTotalCrc32 = totalCrc32;
+    mLastModifyTimeTicks = lastMTimeTicks;
+    mBlockMd5List = blockMd5List;
+}
 
+QByteArray RapidUploadProcessor::Body() const
+{
     const QByteArray content = ConvertFormUtf8Params({
-        {"path", serverPath},
-        {"content-length", QString::number(totalSize)},
-        {"content-md5", totalMd5},
-        {"slice-md5", sliceMd5},
-        {"content-crc32", totalCrc32},
+        {"path", mServerPath},
+        {"content-length", QString::number(mTotalSize)},
+        {"content-md5", mTotalMd5},
+        {"slice-md5", mSliceMd5},
+        {"content-crc32", mTotalCrc32},
     });
-    SetRequest(std::move(url), {content, FileVersionParts(lastMTimeTicks, blockMd5List), "rtype=2"});
+    return content + '&' + FileVersionParts() + "&rtype=2";
 }
 
 bool RapidUploadProcessor::IsServerNeedRetry(int errorCode) const

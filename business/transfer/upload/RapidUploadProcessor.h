@@ -30,7 +30,12 @@ public:
     QCoro::Task<RapidUploadResult> RapidUpload() { return DoPostRequest<RapidUploadResult>(); }
 
 private:
+    QByteArray Body() const override;
     bool IsServerNeedRetry(int errorCode) const override;
+
+    QString mTotalMd5;
+    QString mSliceMd5;
+    QString mTotalCrc32;
 };
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

@@ -11,6 +11,7 @@
 #include "platform/WorkerPool.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
@@ -58,17 +59,17 @@ QCoro::Task<int> UploadBlockTransfer::UploadDataSlices(QList<int> blockSequences
         mUploadedSize = mLayout.fileSize - PendingSize();
         if (mBlockSequenceUploadRequired.isEmpty())
             co_return SUCCESS;
-        ServerItem* server = FindUsableServer();
-        if (!server)
+        const std::optional<int> urlIndex = FindUsableServer();
+        if (!urlIndex)
             co_return NETWORK_FAIL;
 
-        const int errNo = co_await UploadDataSlice(mBlockSequenceUploadRequired.first(), server->Server);
+        const int errNo = co_await UploadDataSlice(mBlockSequenceUploadRequired.first(),
+                                                   mUploadBlockAddress.ServerList.at(*urlIndex).Server);
+        MarkupUrlRequestResult(*urlIndex, errNo);
         if (errNo == LOCAL_READ_FILE_FAIL)
             co_return errNo;
         if (errNo == SUCCESS)
             mBlockSequenceUploadRequired.removeFirst();
-        else
-            --server->TimesLeft2Try;
     }
     co_return LOCAL_USER_CANCEL;
 }
@@ -86,8 +87,8 @@ QCoro::Task<int> UploadBlockTransfer::UploadDataSlice(int blockSequence, QString
     const QString expectedMd5 = mUploadCmd->State().BlockMd5List.at(blockSequence);
 
     mUploadDataChannel.emplace(*this);
-    mUploadDataChannel->Init(blockSequence, mLayout.Length(blockSequence), url + '&' + AppConfig::GetRandomLogIdParam(),
-                             mUploadBlockAddress.Host, POST_TIMEOUT);
+    mUploadDataChannel->Init(blockSequence, mLayout.GetBlockInfo(blockSequence).len,
+                             url + '&' + AppConfig::GetRandomLogIdParam(), mUploadBlockAddress.Host, POST_TIMEOUT);
     const UploadErrorResult result = co_await mUploadDataChannel->DoPostData();
     mUploadDataChannel.reset();
 
@@ -105,21 +106,27 @@ QCoro::Task<int> UploadBlockTransfer::UploadDataSlice(int blockSequence, QString
     co_return errNo;
 }
 
-UploadBlockTransfer::ServerItem* UploadBlockTransfer::FindUsableServer()
+std::optional<int> UploadBlockTransfer::FindUsableServer() const
 {
-    for (ServerItem& server : mUploadBlockAddress.ServerList) {
-        if (server.TimesLeft2Try > 0)
-            return &server;
+    for (int urlIndex = 0; urlIndex < mUploadBlockAddress.ServerList.size(); ++urlIndex) {
+        if (mUploadBlockAddress.ServerList[urlIndex].TimesLeft2Try > 0)
+            return urlIndex;
     }
     Logger::E(PROCESSOR_TAG, Format("上传文件{0}时所有的地址都已经尝试过,网络失败", mUploadCmd->LocalPath()));
-    return nullptr;
+    return std::nullopt;
+}
+
+void UploadBlockTransfer::MarkupUrlRequestResult(int urlIndex, int errCode)
+{
+    if (errCode != SUCCESS)
+        --mUploadBlockAddress.ServerList[urlIndex].TimesLeft2Try;
 }
 
 QString UploadBlockTransfer::GetPost1BlockDataUrl(int blockSequence, const QString& server) const
 {
     QString url = AppConfig::GetSuperfile2UploadAddressUrl(Format("http://{0}/", server), mUploadCmd->ServerPath(),
                                                            mUploadCmd->State().UploadId, blockSequence,
-                                                           mLayout.Start(blockSequence));
+                                                           mLayout.GetBlockInfo(blockSequence).offset);
     if (!mUploadBlockAddress.Host.isEmpty()) {
         url +=
             Format("&client_ip={0}&upload_server={1}", Common::Utility::EscapeDataString(mUploadBlockAddress.ClientIp),
@@ -131,15 +138,15 @@ QString UploadBlockTransfer::GetPost1BlockDataUrl(int blockSequence, const QStri
 qint64 UploadBlockTransfer::PendingSize() const
 {
     const QList<int>& pending = mBlockSequenceUploadRequired;
-    return pending.isEmpty() ? 0 : (pending.size() - 1) * mLayout.blockSize + mLayout.Length(pending.last());
+    return pending.isEmpty() ? 0 : (pending.size() - 1) * mLayout.blockSize + mLayout.GetBlockInfo(pending.last()).len;
 }
 
 QCoro::Task<DataBlock> UploadBlockTransfer::GetDataBlock(int blockSequence, qint64 offset)
 {
-    const qint64 start = mLayout.Start(blockSequence) + offset;
-    const qint64 leftInBlock = mLayout.Length(blockSequence) - offset;
+    const BlockInfo block = mLayout.GetBlockInfo(blockSequence);
+    const qint64 start = block.offset + offset;
     if (offset == 0 || start >= mReadAheadStart + mReadAhead.size())
-        co_await ReadAhead(start, std::min(READ_AHEAD_SIZE, leftInBlock));
+        co_await ReadAhead(start, std::min(READ_AHEAD_SIZE, block.len - offset));
 
     const DataBlock piece = mReadAhead.mid(start - mReadAheadStart, PIECE_SIZE);
     mRateMeasure.UpdateRate(piece.size());
@@ -152,7 +159,7 @@ QCoro::Task<void> UploadBlockTransfer::ReadAhead(qint64 start, qint64 count)
     mReadAheadStart = start;
     mReadAhead.resize(count);
     const std::span<char> buffer(mReadAhead.data(), count);
-    if (!co_await InBackground([&] { return mSource.ReadAt(start, buffer); }))
+    if (!co_await InBackground([&] { return mSource.ReadBytesFromStream(start, buffer); }))
         mReadAhead.clear();
 }
 

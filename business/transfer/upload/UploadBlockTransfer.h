@@ -47,7 +47,8 @@ private:
     };
 
     QCoro::Task<int> UploadDataSlice(int blockSequence, QString server);
-    ServerItem* FindUsableServer();
+    std::optional<int> FindUsableServer() const;
+    void MarkupUrlRequestResult(int urlIndex, int errCode);
     QString GetPost1BlockDataUrl(int blockSequence, const QString& server) const;
     qint64 PendingSize() const;
     QCoro::Task<void> ReadAhead(qint64 start, qint64 count);

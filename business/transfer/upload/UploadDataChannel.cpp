@@ -1,6 +1,7 @@
 #include "business/transfer/upload/UploadDataChannel.h"
 
 #include "business/NuveErrorCodeConstant.h"
+#include "business/Utility.h"
 #include "business/config/AppConfig.h"
 #include "common/log/Logger.h"
 #include "platform/Clock.h"
@@ -8,7 +9,8 @@
 #include "platform/Errors.h"
 #include "platform/FileError.h"
 #include "platform/Format.h"
-#include "platform/Json.h"
+
+#include <utility>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
 namespace {
@@ -29,7 +31,7 @@ UploadErrorResult Failure(int errorCode)
 UploadErrorResult ParseErrorStatus(int status, const QByteArray& body)
 {
     Logger::E(TAG, Format("The server answered with status {0}.", status));
-    const auto result = Json::Parse<UploadErrorResult>(body);
+    const auto result = Common::Utility::JsonParse<UploadErrorResult>(body);
     return result.errorCode != SUCCESS ? result : Failure(NETWORK_FAIL);
 }
 
@@ -69,7 +71,7 @@ QCoro::Task<UploadErrorResult> UploadDataChannel::DoPostData()
     } catch (const std::exception& failure) {
         Logger::E(TAG, failure);
     }
-    mWatchdog.Stop();
+    mCheckTimeoutTimer.Stop();
     mHttpWebRequest.reset();
     co_return result;
 }
@@ -84,13 +86,13 @@ void UploadDataChannel::Stop()
 QCoro::Task<UploadErrorResult> UploadDataChannel::Post()
 {
     mHttpWebRequest = HttpExchange::Send(mRequest);
-    mWatchdog.Start(mTimeout, [this] { mHttpWebRequest->Abort(); });
+    mCheckTimeoutTimer.Start(mTimeout, [this] { OnCheckRequestTimeoutTimerCallback(); });
 
     co_await StreamWriteAsyncNotCancel(mEnvelope.Head());
     for (qint64 position = 0; position < mTotalSize;) {
         if (mStopped)
             throw OperationCancelled();
-        mWatchdog.MarkAlive();
+        mCheckTimeoutTimer.MarkAlive();
         DataBlock piece = co_await mUploadDataCache.GetDataBlock(mBlockSequence, position);
         if (piece.isEmpty())
             co_return Failure(LOCAL_READ_FILE_FAIL);
@@ -103,7 +105,7 @@ QCoro::Task<UploadErrorResult> UploadDataChannel::Post()
 
 QCoro::Task<void> UploadDataChannel::StreamWriteAsyncNotCancel(QByteArray bytes)
 {
-    mWatchdog.MarkAlive();
+    mCheckTimeoutTimer.MarkAlive();
     co_await mHttpWebRequest->Write(std::move(bytes));
     if (const std::chrono::milliseconds pause = Deployment::Current().uploadPiecePause; pause.count() > 0)
         co_await Clock::Current().Delay(pause);
@@ -114,7 +116,14 @@ QCoro::Task<UploadErrorResult> UploadDataChannel::ReadAnswer()
     const HttpResponse response = co_await mHttpWebRequest->Response();
     const QByteArray body = co_await mHttpWebRequest->ReadAll();
     const bool accepted = response.status >= 200 && response.status < 300;
-    co_return accepted ? Json::Parse<UploadErrorResult>(body) : ParseErrorStatus(response.status, body);
+    co_return accepted ? Common::Utility::JsonParse<UploadErrorResult>(body) : ParseErrorStatus(response.status, body);
+}
+
+// Nothing has been written for too long, but on a slow link what was written earlier may still be leaving.
+void UploadDataChannel::OnCheckRequestTimeoutTimerCallback()
+{
+    if (Clock::Current().SecondsSince(mHttpWebRequest->LastSendTime()) > mTimeout)
+        mHttpWebRequest->Abort();
 }
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

@@ -42,12 +42,13 @@ private:
     QCoro::Task<UploadErrorResult> Post();
     QCoro::Task<void> StreamWriteAsyncNotCancel(QByteArray bytes);
     QCoro::Task<UploadErrorResult> ReadAnswer();
+    void OnCheckRequestTimeoutTimerCallback();
 
     IUploadDataCache& mUploadDataCache;
     CommonLib::MultipartEnvelope mEnvelope;
     Platform::HttpRequest mRequest;
     std::shared_ptr<Platform::HttpExchange> mHttpWebRequest;
-    Platform::IdleWatchdog mWatchdog;
+    Platform::IdleWatchdog mCheckTimeoutTimer;
     int mBlockSequence = -1;
     qint64 mTotalSize = -1;
     std::chrono::seconds mTimeout{};

@@ -14,6 +14,7 @@
 #include "platform/ServiceLocator.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
 namespace {
@@ -65,8 +66,10 @@ void UploadProcessor::InternalTerminate(int errorNo)
 {
     if (const auto computation = mComputeFileInfoProcessor.lock())
         computation->Stop();
-    if (const auto request = mRequest.lock())
-        request->Abandon();
+    for (const auto& request : {mRapidUploadProcessor.lock(), mPrecreateProcessor.lock(), mCommitProcessor.lock()}) {
+        if (request)
+            request->Abandon();
+    }
     if (mBlockTransfer)
         mBlockTransfer->Stop();
     OnError(errorNo);
@@ -99,7 +102,7 @@ QCoro::Task<int> UploadProcessor::RunSteps()
     if (const int errNo = co_await Step(Precreate(), NETWORK_FAIL))
         co_return errNo;
     if (!mBlockSequenceUploadRequired.isEmpty()) {
-        if (const int errNo = co_await Step(TransferBlocks(), NETWORK_FAIL))
+        if (const int errNo = co_await Step(OnPrepareTransferDataSlice(), NETWORK_FAIL))
             co_return errNo;
     }
     co_return co_await Step(Commit(), NETWORK_FAIL);
@@ -217,18 +220,11 @@ QCoro::Task<int> UploadProcessor::ComputeFileInfo()
     co_return SUCCESS;
 }
 
-template <typename Request>
-std::shared_ptr<Request> UploadProcessor::NewRequest()
-{
-    auto request = std::make_shared<Request>();
-    mRequest = request;
-    return request;
-}
-
 QCoro::Task<int> UploadProcessor::RapidUpload()
 {
     const UploadState& state = mUploadCmd->State();
-    const auto request = NewRequest<RapidUploadProcessor>();
+    const auto request = std::make_shared<RapidUploadProcessor>();
+    mRapidUploadProcessor = request;
     request->Init(AppConfig::RapidUploadUrl(), mUploadCmd->ServerPath(), mUploadCmd->FileSize(), state.TotalMd5,
                   state.Slice256KMd5, state.TotalCrc32, state.LastModifyTime, state.BlockMd5List);
     const RapidUploadResult result = co_await request->RapidUpload();
@@ -247,7 +243,8 @@ QCoro::Task<int> UploadProcessor::RapidUpload()
 QCoro::Task<int> UploadProcessor::Precreate()
 {
     const UploadState& state = mUploadCmd->State();
-    const auto request = NewRequest<PrecreateProcessor>();
+    const auto request = std::make_shared<PrecreateProcessor>();
+    mPrecreateProcessor = request;
     request->Init(AppConfig::PrecreateUrl(), mUploadCmd->ServerPath(), mUploadCmd->FileSize(), state.UploadId,
                   state.LastModifyTime, state.BlockMd5List);
     const PrecreateResult result = co_await request->Precreate();
@@ -266,7 +263,7 @@ QCoro::Task<int> UploadProcessor::Precreate()
     co_return std::ranges::all_of(result.blockList, canBeSent) ? SUCCESS : SERVER_DATA_MALFORMAT;
 }
 
-QCoro::Task<int> UploadProcessor::TransferBlocks()
+QCoro::Task<int> UploadProcessor::OnPrepareTransferDataSlice()
 {
     std::optional<UrlInfo> located;
     if (const auto servers = mLocateUploadServerCache.lock())
@@ -287,7 +284,8 @@ QCoro::Task<int> UploadProcessor::TransferBlocks()
 QCoro::Task<int> UploadProcessor::Commit()
 {
     const UploadState& state = mUploadCmd->State();
-    const auto request = NewRequest<CommitProcessor>();
+    const auto request = std::make_shared<CommitProcessor>();
+    mCommitProcessor = request;
     request->Init(AppConfig::CommitUrl(), mUploadCmd->ServerPath(), mUploadCmd->FileSize(), state.UploadId,
                   state.LastModifyTime, state.BlockMd5List);
     const CommitResult result = co_await request->Commit();
@@ -305,15 +303,8 @@ void UploadProcessor::OnSuccess()
 
 void UploadProcessor::OnError(int errNo)
 {
-    if (!BeginEnd())
-        return;
-    const int code = EndCode(errNo);
-    const QString line = Format("{0} upload error {1}", mUploadCmd->LocalPath(), code);
-    if (code == NETWORK_FAIL)
-        Logger::D(PROCESSOR_TAG, line);
-    else
-        Logger::E(PROCESSOR_TAG, line);
-    ReportEnd(code);
+    if (BeginEnd())
+        ReportFailure(errNo, PROCESSOR_TAG, "{0} upload error {1}");
 }
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

@@ -2,11 +2,11 @@
 
 #include "business/files/FileListItem.h"
 #include "business/transfer/TaskProcessor.h"
+#include "business/transfer/TransferRequest.h"
 #include "business/transfer/commands/UploadCmd.h"
 #include "business/transfer/upload/ComputeFileInfoProcessor.h"
 #include "business/transfer/upload/ILocateUploadServerCache.h"
 #include "business/transfer/upload/UploadBlockTransfer.h"
-#include "business/transfer/upload/UploadRequest.h"
 #include "business/transfer/upload/UploadSource.h"
 
 #include <memory>
@@ -42,15 +42,13 @@ private:
     QCoro::Task<int> ComputeFileInfo();
     QCoro::Task<int> RapidUpload();
     QCoro::Task<int> Precreate();
-    QCoro::Task<int> TransferBlocks();
+    QCoro::Task<int> OnPrepareTransferDataSlice();
     QCoro::Task<int> Commit();
 
     int CheckSource();
     int CheckAccountLimits() const;
     int LogOpenFailure(const std::exception& failure) const;
     bool HasSavedChecksums() const;
-    template <typename Request>
-    std::shared_ptr<Request> NewRequest();
 
     void OnSuccess();
     void OnError(int errNo);
@@ -63,8 +61,10 @@ private:
 
     // What the step under way is waiting for.
     std::weak_ptr<ComputeFileInfoProcessor> mComputeFileInfoProcessor;
-    std::weak_ptr<UploadRequest> mRequest;
+    std::weak_ptr<TransferRequest> mRapidUploadProcessor;
+    std::weak_ptr<TransferRequest> mPrecreateProcessor;
     std::optional<UploadBlockTransfer> mBlockTransfer;
+    std::weak_ptr<TransferRequest> mCommitProcessor;
 };
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

@@ -1,42 +1,32 @@
 #pragma once
 
-#include "business/RetryBase.h"
+#include "business/transfer/TransferRequest.h"
 
 #include <QStringList>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
 
-/// What the control requests of an upload share: an address and a body that are fixed by Init, and a way to give up.
-class UploadRequest : public RetryBase
+/// A control request that describes one version of a local file to the service.
+class UploadRequest : public TransferRequest
 {
 public:
-    /// Cancels the request. Unlike after CancelRequest alone, a retry that is already due is not sent: it could create
-    /// the file of a deleted task, or go out in the next user's session. The operation may then fail with
-    /// OperationCancelled.
-    void Abandon();
-    bool IsAbandoned() const { return mAbandoned; }
+    /// std::invalid_argument for values that name no file. The upload id may be empty.
+    void Init(QString url, const QString& serverPath, qint64 totalSize, const QString& uploadId, qint64 lastMTimeTicks,
+              const QStringList& blockMd5List);
 
 protected:
-    explicit UploadRequest(QString loggerTag) : mLoggerTag(std::move(loggerTag)) {}
+    using TransferRequest::TransferRequest;
 
-    /// The body is the parts joined by "&". std::invalid_argument for an empty address.
-    void SetRequest(QString url, const QByteArrayList& bodyParts);
+    /// The pair "local_mtime" and the block list, which follow each other in every body.
+    QByteArray FileVersionParts() const;
+    /// The common beginning of the precreate and commit bodies.
+    QByteArray AnnouncementParts() const;
 
-    /// The pair "local_mtime" and the block list, which follow each other in every body that describes a file.
-    static QByteArray FileVersionParts(qint64 lastMTimeTicks, const QStringList& blockMd5List);
-    /// The common beginning of the precreate and commit bodies. std::invalid_argument for values that name no file.
-    static QByteArray AnnouncementParts(const QString& serverPath, qint64 totalSize, qint64 lastMTimeTicks,
-                                        const QStringList& blockMd5List);
-
-private:
-    QString GetRequestUrl() const override { return mUrl; }
-    QString GetLoggerTag() const override { return mLoggerTag; }
-    QByteArray GetHttpPostContent() const override;
-
-    QString mLoggerTag;
-    QString mUrl;
-    QByteArray mBody;
-    bool mAbandoned = false;
+    QString mServerPath;
+    qint64 mTotalSize = 0;
+    QStringList mBlockMd5List;
+    QString mUploadId;
+    qint64 mLastModifyTimeTicks = 0;
 };
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

@@ -19,12 +19,12 @@ qint64 UploadSource::ModifyTicks() const
     return (UNIX_EPOCH_TICKS + std::chrono::floor<Ticks>(mInfo.modified.time_since_epoch())).count();
 }
 
-bool UploadSource::ReadAt(qint64 offset, std::span<char> buffer) const
+bool UploadSource::ReadBytesFromStream(qint64 offset, std::span<char> buffer) const
 {
-    if (mFile->ReadAt(offset, buffer) < std::ssize(buffer))
+    if (mRandomAccessStream->ReadAt(offset, buffer) < std::ssize(buffer))
         return false;
     // Looked at after the read, so that a write during the read shows too.
-    const FileInfo now = mFile->Info();
+    const FileInfo now = mRandomAccessStream->Info();
     return now.size == mInfo.size && now.modified == mInfo.modified;
 }
 

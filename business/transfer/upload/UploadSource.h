@@ -5,6 +5,8 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
+#include <span>
+#include <utility>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
 
@@ -20,14 +22,14 @@ public:
 
     /// Whether the buffer could be filled with that version's bytes, which it cannot once the file has been written
     /// to. It blocks, and throws Platform::FileError.
-    bool ReadAt(qint64 offset, std::span<char> buffer) const;
+    bool ReadBytesFromStream(qint64 offset, std::span<char> buffer) const;
 
 private:
     UploadSource(std::shared_ptr<Platform::File> file, const Platform::FileInfo& info)
-        : mFile(std::move(file)), mInfo(info)
+        : mRandomAccessStream(std::move(file)), mInfo(info)
     {}
 
-    std::shared_ptr<Platform::File> mFile;
+    std::shared_ptr<Platform::File> mRandomAccessStream;
     Platform::FileInfo mInfo;
 };
 

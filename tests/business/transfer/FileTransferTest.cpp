@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace BusinessLogic::FileTransfer {
 namespace {
@@ -36,9 +37,12 @@ protected:
     {
         mService.Script(RequestKind::Download, Fault::Stall{PART_SIZE});
         const Task task = AddDownload(item);
-        WaitUntil([&] { return QFileInfo(TemporaryPathOf(task->LocalPath())).size() == PART_SIZE; });
+        WaitUntil([&] {
+            return mService.StalledCount() > 0 && QFileInfo(TemporaryPathOf(task->LocalPath())).size() == PART_SIZE;
+        });
         Transfer().PauseTasks(DOWNLOADS, {task->Id()});
         EXPECT_EQ(NextEnd().code, 1000001);
+        WaitUntil([this] { return mService.StalledCount() == 0; });
         return task;
     }
 
@@ -123,6 +127,30 @@ TEST_F(FileTransferTest, ARestartResumesWhatRanOrLackedANetworkAndLeavesTheRest)
     EXPECT_EQ(Transfer().GetTaskCount(UPLOADS), (TaskCount{0, 0, 0, 1}));
 }
 
+TEST_F(FileTransferTest, ADownloadResumesFromTheCheckpointOfAKilledProcess)
+{
+    constexpr qint64 MIB = 1 << 20;
+    const QByteArray content = RandomBytes(48 * MIB);
+    const DownloadFileItem item = PutCloudFile("/big", content);
+    mService.Script(RequestKind::Download, Fault::Stall{40 * MIB});
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(TRANSFER_CHILD, {QString::fromStdString(mService.DeploymentPath()), mAccount.Vtrax, UserDirName(),
+                                 item.ServerPath, item.LocalPath, QString::number(item.FileSize), item.FileMd5});
+    // No write pass is that long, and the next one starts only when the checkpoint has been stored.
+    WaitUntil([&] { return QFileInfo(TemporaryPathOf(item.LocalPath)).size() == 40 * MIB; });
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished());
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    Restart();
+    EXPECT_EQ(NextEnd().code, 0);
+    EXPECT_TRUE(ReadFile(item.LocalPath) == content);
+    EXPECT_THAT(DownloadFolder(), ElementsAre("big"));
+    EXPECT_EQ(mService.Count(RequestKind::Download), 2);
+    EXPECT_THAT(LastRange(), testing::MatchesRegex("bytes=[0-9]{7,8}-"));
+}
+
 TEST_F(FileTransferTest, ADownloadAskedForWhileTheStoredTasksLoadResumesItsOldTask)
 {
     const DownloadFileItem item = PutCloudFile("/a", mFirst);
@@ -165,6 +193,43 @@ TEST_F(FileTransferTest, NothingOfAUserGoesOnAfterTheSignOut)
     SignOut();
     SignIn();
     EXPECT_THAT(QueryTaskDatabase("SELECT id FROM transfer_task"), IsEmpty());
+}
+
+TEST_F(FileTransferTest, ARunningDownloadThatIsDeletedOrOverrunLeavesNothing)
+{
+    const DownloadFileItem item = PutCloudFile("/x", mFirst);
+    mService.Script(RequestKind::Download, Fault::Stall{PART_SIZE});
+    AddDownload(item);
+    WaitUntil([this] { return mService.StalledCount() == 1; });
+    Transfer().DeleteAllIncompleteTask(DOWNLOADS);
+    EXPECT_EQ(NextEnd().code, 1000000);
+    WaitUntilIdle();
+    EXPECT_THAT(DownloadFolder(), IsEmpty());
+
+    mService.Script(RequestKind::Download, Fault::WrongLength{1, false});
+    AddDownload(item);
+    EXPECT_EQ(NextEnd().code, 1000301);
+    WaitUntilIdle();
+    EXPECT_THAT(DownloadFolder(), IsEmpty());
+}
+
+TEST_F(FileTransferTest, DownloadsOfOneNameEachFinishWithTheirOwnBytes)
+{
+    const Task first = DownloadPart(PutCloudFile("/a/x", mFirst));
+    const Task second = DownloadPart(PutCloudFile("/b/x", mSecond));
+    const Task third = DownloadPart(PutCloudFile("/c/x", RandomBytes(300'000, 3)));
+    Restart();
+    WaitUntilIdle();
+
+    Transfer().DeleteIncompleteTasks(DOWNLOADS, {third->Id()});
+    for (const Task& task : {first, second}) {
+        EXPECT_EQ(RunAgain(DOWNLOADS, task->Id()), 0);
+        EXPECT_EQ(LastRange(), "bytes=100000-");
+    }
+    WaitUntilIdle();
+    EXPECT_THAT(DownloadFolder(), ElementsAre("x", "x(1)"));
+    EXPECT_EQ(ReadFile(PathOf("downloads/x")), mFirst);
+    EXPECT_EQ(ReadFile(PathOf("downloads/x(1)")), mSecond);
 }
 
 TEST_F(FileTransferTest, DeletingATaskThatNeverRanSparesTheTemporaryFileOfItsNamesake)

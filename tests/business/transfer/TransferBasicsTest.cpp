@@ -59,7 +59,7 @@ TEST(BlockLayoutTest, DoublesTheBlockSizeAboveFourGiB)
         const BlockLayout layout = BlockLayout::For(expected.fileSize);
         EXPECT_EQ(layout.blockSize, expected.blockSize);
         EXPECT_EQ(layout.Count(), expected.count);
-        EXPECT_EQ(layout.Length(static_cast<int>(expected.count) - 1), expected.lastLength);
+        EXPECT_EQ(layout.GetBlockInfo(static_cast<int>(expected.count) - 1).len, expected.lastLength);
     }
 }
 

@@ -127,6 +127,15 @@ TEST_F(UploadFaultTest, RefusalsOfTheServiceEndInTheirNumbers)
     }
 }
 
+TEST_F(UploadFaultTest, TheServiceCannotDeletePauseOrRestartATaskByItsErrorNumber)
+{
+    for (const int errNo : {1000000, 1000001, 1000002}) {
+        mService.Script(Kind::Precreate, Fault::ErrNo(errNo), Next(3));
+        EXPECT_EQ(Upload(1000, QString::number(errNo)), 99999);
+        mService.ClearScript();
+    }
+}
+
 TEST_F(UploadFaultTest, BlocksThatCannotBeSentMakeTheReplyMalformed)
 {
     const std::pair<std::string, nlohmann::json> changes[] = {

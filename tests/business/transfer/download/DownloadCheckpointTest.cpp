@@ -39,7 +39,8 @@ protected:
     bool Verifies(DownloadCheckpoint& checkpoint, const QByteArray& fileContent) const
     {
         WriteFile(PathOf("part"), fileContent);
-        return checkpoint.VerfiyLocalCacheFile(Platform::File(PathOf("part"), Platform::File::Mode::Read), "/a", "a");
+        const auto file = std::make_shared<Platform::File>(PathOf("part"), Platform::File::Mode::Read);
+        return Await(checkpoint.VerfiyLocalCacheFile(file, "/a", "a"));
     }
 
     const QByteArray mContent = RandomBytes(20'000);

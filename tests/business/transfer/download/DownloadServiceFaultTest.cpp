@@ -1,5 +1,6 @@
 #include "common/log/Logger.h"
 #include "common/utility/Scramble.h"
+#include "platform/Async.h"
 #include "platform/PrivateStorage.h"
 #include "tests/business/transfer/download/DownloadFixture.h"
 #include "tests/support/RawServer.h"
@@ -135,6 +136,26 @@ TEST_F(DownloadServiceFaultTest, AnOverrunAfterTheLastByteWasWrittenIsNoSuccess)
     EXPECT_LT(mOwner->stored.LastCrc32Size, 3 * MIB);
 }
 
+TEST_F(DownloadServiceFaultTest, APauseThatOvertakesAnOverrunKeepsNoCheckpointOfTheWrongBytes)
+{
+    NewTask(3 * MIB);
+    RawServer server;
+    LocateOnly({{{"url", server.Url("/f?sign=1").toStdString()}}});
+    mOwner->saveGate.Restart();
+    Start();
+    QTcpSocket& socket = *server.Received(0).socket;
+    socket.write("HTTP/1.0 200 OK\r\n\r\n" + RandomBytes(3 * MIB - 1, 2));
+    WaitUntil([this] { return mOwner->stored.LastCrc32Size > 0; });
+    socket.write("too much");
+    WaitUntil([this] { return LogText().contains("error=1000301"); });
+    mProcessor->Pause();
+    mOwner->saveGate.Succeed();
+    EXPECT_EQ(End(), 1000001);
+
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(IsInPlace());
+}
+
 TEST_F(DownloadServiceFaultTest, TakesBackAnErrorPageThatCameWithoutALength)
 {
     NewTask(MIB);
@@ -257,15 +278,49 @@ TEST_F(DownloadServiceFaultTest, EndsAndKeepsItsBytesWhenTheNetworkGoes)
     EXPECT_EQ(mOwner->stored.LastCrc32Size, 100'000);
 }
 
-TEST_F(DownloadServiceFaultTest, ANewCloudFileIsNeverJoinedToTheOldOneHoweverOftenItIsTried)
+TEST_F(DownloadServiceFaultTest, BytesOfTwoVersionsOfTheCloudFileAreNeverResumed)
 {
-    NewTask(3 * MIB);
+    NewTask(48 * MIB);
     PauseAt(100'000);
     ReplaceCloudFile();
-
-    EXPECT_EQ(Run(), -9);
     EXPECT_EQ(Run(), -9);
     EXPECT_THAT(FolderEntries(), ElementsAre("file.bin.kelpanuveapp.downloading"));
+
+    // With the first version back in the cloud, no check would object to the mixture.
+    mService.Files().PutFile("/file.bin", mContent.toStdString());
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(IsInPlace());
+}
+
+TEST_F(DownloadServiceFaultTest, ACloudFileThatWasOnlyMissingIsResumed)
+{
+    NewTask(MIB);
+    PauseAt(100'000);
+    mService.Script(Kind::FileMeta, Fault::Reply{.body = R"({"info":[{"errno":-9}]})"});
+    EXPECT_EQ(Run(), -9);
+
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(IsInPlace());
+    EXPECT_THAT(Ranges(), testing::Each(From(100'000)));
+}
+
+TEST_F(DownloadServiceFaultTest, NoRetryGoesOutAfterTheRunHasEnded)
+{
+    mClock.HoldDelays();
+    for (const Kind kind : {Kind::LocateDownload, Kind::FileMeta}) {
+        NewTask(MIB);
+        mService.Script(Kind::Download, kind == Kind::FileMeta ? Fault::Any(Fault::CutReply{5000}) : Fault::Stall{});
+        mService.Script(kind, Fault::CutReply{});
+        const size_t delays = mClock.Delays().size();
+        Start();
+        WaitUntil([&] { return mClock.Delays().size() > delays; });
+        mProcessor->Sleep();
+        EXPECT_EQ(End(), 1000002);
+
+        mClock.Advance(3s);
+        WaitUntil([] { return Platform::SpawnedOperationCount() == 0; });
+        EXPECT_EQ(mService.Count(kind), 1);
+    }
 }
 
 TEST_F(DownloadServiceFaultTest, OnlyAClearAnswerFailsTheFinalCheck)
