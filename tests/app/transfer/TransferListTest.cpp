@@ -116,7 +116,7 @@ TEST_P(TransferList, AReloadCorrectsTheItemsThatItKeeps)
 
     // The engine announces neither of these.
     Transfer().PauseTasks(IsDownload(), {b->Id()});
-    FinishRun();
+    Finish("a");
     Transfer().DeleteCompleteTasks(IsDownload(), {Item("a")->Id()});
     Reload();
 
@@ -132,7 +132,7 @@ TEST_P(TransferList, ALoadUndoesNeitherAnEndNorADeletionThatCameMeanwhile)
     Reload();
     QSignalSpy insertions(List().Items(), &QAbstractItemModel::rowsInserted);
 
-    // The database has been asked by the time that the event loop is idle, and its answer is then still to be taken.
+    // The interruption is queued behind the step that asks the database, and so ahead of the answer.
     const auto duringALoad = [&](const std::function<void()>& interruption) {
         FileTransferUtility::SendLoadTaskMessage(IsDownload());
         Platform::DispatcherHelper::Post(interruption);
@@ -166,7 +166,7 @@ TEST_P(TransferList, WaitsForTheDatabasesAndForgetsTheUserAtSignOut)
 {
     StoreCompleted(1);
     Add({"a"});
-    FinishRun();
+    Finish("a");
     Add({"b", "c"});
     AwaitLoads();
     ASSERT_EQ(Groups(), "b c | a old1");
@@ -179,9 +179,6 @@ TEST_P(TransferList, WaitsForTheDatabasesAndForgetsTheUserAtSignOut)
     EXPECT_EQ(List().EmptyVisibility(), Platform::Visibility::Visible);
     EXPECT_TRUE(mSummaries.isEmpty());
 
-    SignIn();
-    StoreCompleted(2);
-    Hub().Logout();
     Authenticate();
     QCoro::Task<void> session = StartSession();
     const qsizetype loadCount = LoadCount();
@@ -192,12 +189,12 @@ TEST_P(TransferList, WaitsForTheDatabasesAndForgetsTheUserAtSignOut)
     EXPECT_EQ(Groups(), "");
 }
 
-TEST_P(TransferList, SumsUpOnceNothingRunsEvenIfItNeverLoaded)
+TEST_P(TransferList, SumsUpTasksThatStartAndEndBetweenTwoLoads)
 {
-    // The first load's rest never ends, so the list hears of the later tasks only by their starts and ends.
     SetNetworkUsable(false);
     Add({"a"});
     AwaitLoads();
+    // This load's rest never ends, so the list hears of the later tasks only by their starts and ends.
     mClock.HoldDelays();
     Reload();
     Add({"b", "c", "d"});
@@ -227,7 +224,7 @@ TEST_P(TransferList, SumsUpOnceNothingRunsEvenIfItNeverLoaded)
 TEST_P(TransferList, PausingOrDeletingTheLastRunSumsNothingUp)
 {
     Add({"a", "b"});
-    FinishRun();
+    Finish("a");
     Actions().ButtonPauseClick(Item("b"));
     WaitForCounts({.pausedCount = 1});
     Actions().ButtonEnqueueClick(Item("b"));
@@ -246,7 +243,7 @@ TEST_P(TransferList, AnItemKeepsItsSelectionUntilItLeavesTheList)
     for (const char* name : {"a", "b", "c"})
         Actions().ListViewItemClick(Item(name));
 
-    FinishRun();
+    Finish("a");
     Reload();
     EXPECT_EQ(selections.last().SelectCount, 3);
     Transfer().DeleteIncompleteTasks(IsDownload(), {Item("c")->Id(), Item("b")->Id()});

@@ -180,9 +180,7 @@ TEST_P(TransferPage, FollowsSingleTasksThroughEveryState)
     RemoveSource("d");
     ClickInRow("a", "buttonPause");
     Expect({.running = "b", .waiting = "d", .paused = "ac"});
-    FinishRun();
-    if (Transfer().GetTaskCount(IsDownload()).failCount == 0)
-        FinishRun();
+    Finish("d");
     Expect({.failed = "d", .paused = "ac", .complete = "b"});
     EXPECT_EQ(Row("d").findChild<QQuickItem*>("textStatus")->property("text").toString(),
               GetString(IsDownload() ? "TRANSFER_VIEW_ERROR_FILE_NOT_EXIST" : "TRANSFER_VIEW_ERROR_OPEN_FILE_FAIL"));
@@ -194,7 +192,8 @@ TEST_P(TransferPage, FollowsSingleTasksThroughEveryState)
     Expect({.running = "c", .waiting = "d", .paused = "a", .complete = "b"});
     ClickInRow("c", "buttonDelete");
     Expect({.running = "d", .paused = "a", .complete = "b"});
-    FinishRun();
+    mEnds.clear();
+    Finish("d");
     Expect({.paused = "a", .complete = "db"});
 
     ClickInRow("a", "buttonDelete");
@@ -211,8 +210,7 @@ TEST_P(TransferPage, PausesResumesAndDeletesAllAtOnce)
     Expect({.waiting = "abcd"});
     RemoveSource("a");
     SetNetworkUsable(true);
-    FinishRun();
-    FinishRun();
+    Finish("b");
     Expect({.failed = "a", .running = "c", .waiting = "d", .complete = "b"});
 
     Click("buttonName{0}PauseAll");
@@ -237,7 +235,7 @@ TEST_P(TransferPage, PausesResumesAndDeletesAllAtOnce)
 TEST_P(TransferPage, DeletesTheSelectionInEditModeAndLeavesItWithTheLastTask)
 {
     Add({"a", "b", "c"});
-    FinishRun();
+    Finish("a");
     Click("button{0}EnterEditMode");
     const QQuickItem& deleteSelect = mWindow->Find(Named("buttonName{0}DeleteSelect"));
     EXPECT_FALSE(deleteSelect.isEnabled());
@@ -280,7 +278,7 @@ TEST_P(TransferPage, OffersTheButtonsInAMenuWhenNarrow)
 TEST_P(TransferPage, IsWorkedByKeyboardAlone)
 {
     Add({"a", "b", "c"});
-    FinishRun();
+    Finish("a");
     Expect({.running = "b", .waiting = "c", .complete = "a"});
 
     TabTo(Named("buttonName{0}PauseAll"));
@@ -320,8 +318,10 @@ TEST_P(TransferPage, IsWorkedByKeyboardAlone)
 TEST_P(TransferPage, KeepsItsPlaceWhileTasksComeAndGoAboveIt)
 {
     StoreCompleted(300);
-    Add({"a"});
+    FileTransferUtility::SendLoadTaskMessage(IsDownload());
     Row("old300");
+    Add({"a"});
+    EXPECT_EQ(Lines().value(1), &Row("a"));
     QQuickItem& list = mWindow->Find("FileTransListView");
     TabTo("DataTemplateWide");
     list.setProperty("contentY", 6000);
@@ -329,7 +329,7 @@ TEST_P(TransferPage, KeepsItsPlaceWhileTasksComeAndGoAboveIt)
     EXPECT_TRUE(before.contains("old200:")) << qPrintable(before);
 
     Add({"b", "c"});
-    FinishRun();
+    Finish("a");
     WaitUntil([&] { return list.property("count") == 303; });
     EXPECT_EQ(ListText(), before);
     EXPECT_LT(mWindow->FindAll("DataTemplateWide").size(), 40);

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace Testing {
 
 using namespace DevService;
@@ -48,11 +50,11 @@ void TransferSideFixture::RemoveSource(const QString& name)
                              : QFile::remove(PathOf("sources/" + name)));
 }
 
-void TransferSideFixture::FinishRun()
+void TransferSideFixture::Finish(const QString& name)
 {
-    const qsizetype endCount = mEnds.size();
+    const auto isItsEnd = [&](const RunEnd& end) { return end.task->ServerPath() == "/" + name; };
     WaitUntil([&] {
-        if (mEnds.size() > endCount)
+        if (std::ranges::any_of(mEnds, isItsEnd))
             return true;
         mService.ReleaseStalls();
         return false;

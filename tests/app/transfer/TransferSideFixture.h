@@ -22,8 +22,8 @@ protected:
     void PutSource(const QString& name);
     /// Makes the file's transfer fail.
     void RemoveSource(const QString& name);
-    /// Lets the present run go on until it ends, and no further.
-    void FinishRun();
+    /// Lets the runs go on until this file's first has ended, and no further.
+    void Finish(const QString& name);
     /// Until the engine has so many tasks in each state.
     static void WaitForCounts(TaskCount counts, std::source_location caller = std::source_location::current());
     /// Writes completed tasks "old1", "old2", ... into the database, the oldest first.
