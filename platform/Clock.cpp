@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <optional>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -76,7 +78,11 @@ qint64 Clock::UnixSeconds() const
 
 qint64 Clock::LocalTicks() const
 {
-    const seconds zoneOffset(QDateTime::fromSecsSinceEpoch(UnixSeconds()).offsetFromUtc());
+    // Asking for the zone's offset is slow, and thousands of rows may be stamped at once.
+    thread_local std::optional<qint64> askedAt;
+    thread_local seconds zoneOffset;
+    if (const qint64 now = UnixSeconds(); std::exchange(askedAt, now) != now)
+        zoneOffset = seconds(QDateTime::fromSecsSinceEpoch(now).offsetFromUtc());
     return (UNIX_EPOCH_TICKS + floor<Ticks>(Now().time_since_epoch()) + zoneOffset).count();
 }
 

@@ -9,6 +9,7 @@
 #include <QDateTime>
 
 #include <mutex>
+#include <optional>
 
 namespace CommonLib::Logger {
 namespace {
@@ -22,6 +23,8 @@ constexpr qsizetype maxArrayCount = 500;
 
 std::mutex logArrayLock;
 QByteArrayList logArray;
+std::optional<std::chrono::milliseconds> sLastTime;
+QString sLastTimeText;
 
 std::mutex myLock;
 LogFiles sFiles;
@@ -42,10 +45,14 @@ void CommitLog()
     }
 }
 
+/// Under logArrayLock.
 QString LocalTime()
 {
     const auto now = std::chrono::floor<std::chrono::milliseconds>(Clock::Current().Now().time_since_epoch());
-    return QDateTime::fromMSecsSinceEpoch(now.count()).toString(DATE_FORMAT).section('|', 0, 0);
+    // Writing out a time is most of a line's cost, and pausing all transfers logs a line for each of them.
+    if (std::exchange(sLastTime, now) != now)
+        sLastTimeText = QDateTime::fromMSecsSinceEpoch(now.count()).toString(DATE_FORMAT).section('|', 0, 0);
+    return sLastTimeText;
 }
 
 void Record(const QString& entry)
