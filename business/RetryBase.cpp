@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/Messenger.h"
 #include "platform/ServiceLocator.h"
+#include "platform/WorkerPool.h"
 
 #include <QByteArrayList>
 
@@ -21,6 +22,8 @@ using namespace NuveErrorCodeConstant;
 namespace {
 
 constexpr int FIRST_HTTP_ERROR_STATUS = 400;
+/// Reading more, such as a listing of many thousand entries, would hold the interface up.
+constexpr qsizetype LARGE_REPLY_SIZE = 512 << 10;
 
 std::optional<qint64> SessionUid()
 {
@@ -135,7 +138,8 @@ QCoro::Task<int> RetryBase::Exchange(QByteArray body, Record record)
 
     const QByteArray content = co_await reply->Content();
     mWasReplyNull = content.trimmed() == "null";
-    const Verdict verdict = record.read(content);
+    const auto read = [&] { return record.read(content); };
+    const Verdict verdict = content.size() > LARGE_REPLY_SIZE ? co_await Platform::InBackground(read) : read();
     const bool namesError = verdict.errNo != SUCCESS || verdict.storageErrorCode != SUCCESS;
     co_return reply->StatusCode() >= FIRST_HTTP_ERROR_STATUS && !namesError ? NETWORK_FAIL : verdict.errNo;
 }

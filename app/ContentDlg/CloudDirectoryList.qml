@@ -33,6 +33,11 @@ ListView {
             modelData.NameCommand.Execute();
         }
 
+        function openByKey(event) {
+            if (!event.isAutoRepeat)
+                open();
+        }
+
         objectName: "directoryItem"
         width: ListView.view.width
         height: Theme.rowHeight - Theme.spaceSmall
@@ -41,9 +46,10 @@ ListView {
         // The second half of a double click must not open a folder of the next level.
         onDoubleClicked: mouse => mouse.accepted = true
 
-        Keys.onReturnPressed: open()
-        Keys.onEnterPressed: open()
-        Keys.onSpacePressed: open()
+        Keys.enabled: ListView.isCurrentItem
+        Keys.onReturnPressed: event => openByKey(event)
+        Keys.onEnterPressed: event => openByKey(event)
+        Keys.onSpacePressed: event => openByKey(event)
 
         Accessible.role: Accessible.ListItem
         Accessible.name: modelData.Name
@@ -54,7 +60,7 @@ ListView {
             anchors.fill: parent
             hovered: row.containsMouse
             pressed: row.containsPress
-            focused: row.activeFocus
+            focused: row.activeFocus && row.ListView.isCurrentItem
         }
 
         PackageImage {

@@ -164,6 +164,16 @@ TEST_F(BrowsePageTest, OperationsRunFromTheButtonsAndFromTheNarrowMenus)
     Window().Click("flyoutItemRename");
     Window().Type("one\r");
     EXPECT_THAT(Names(), ElementsAre("sub", "one"));
+
+    Window().Click("buttonEditMode");
+    ClickEntry("one");
+    Window().Click("buttonEditModeMore");
+    Window().Click("flyoutItemMove");
+    Window().Find("directoryItem");
+    Window().Window().grabWindow();
+    Window().Press(Qt::Key_Return);
+    EXPECT_THAT(Names(), ElementsAre("sub"));
+    EXPECT_TRUE(Exists("/one"));
 }
 
 TEST_F(BrowsePageTest, ANameIsNeverReadAsMarkup)

@@ -52,7 +52,8 @@ FileViewBase {
             x: picture.x + picture.width + Theme.spaceMedium
             y: Math.round((row.height - height - (list.wide ? 0 : textTime.height)) / 2)
             width: (list.wide ? textTime.x : row.width) - x - Theme.spaceLarge
-            text: row.name
+            // A line break would hide the rest of the name, extension and all.
+            text: row.name.replace(/[\n\u2028]/g, " ")
             elide: Text.ElideMiddle
             Accessible.ignored: true
 

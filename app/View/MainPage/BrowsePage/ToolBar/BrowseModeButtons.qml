@@ -57,6 +57,7 @@ Row {
         objectName: "buttonBrowseModeMore"
         iconName: "more"
         text: Texts.Get("COMMON_MORE")
+        toolTip: menu.visible ? "" : text
         enabled: panel.viewModel.ButtonBrowseModeMoreEnabled
         onClicked: menu.open()
 

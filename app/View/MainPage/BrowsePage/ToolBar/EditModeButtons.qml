@@ -59,6 +59,7 @@ Row {
         visible: !panel.wide
         iconName: "more"
         text: Texts.Get("COMMON_MORE")
+        toolTip: menu.visible ? "" : text
         enabled: panel.viewModel.ButtonEditModeMoreEnabled
         onClicked: menu.open()
 
