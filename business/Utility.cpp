@@ -114,7 +114,7 @@ void PutDownloadFileRandomAccessStream(const QString& path, std::shared_ptr<File
     } else if (kept.size() >= MAX_KEPT_STREAMS) {
         DropDownloadFileRandomAccessStream(QString(kept.cbegin().key()));
     }
-    kept.insert(path, std::move(stream));
+    kept[path] = std::move(stream);
 }
 
 QCoro::Task<std::shared_ptr<File>> FetchDownloadFileRandomAccessStream(QString path)

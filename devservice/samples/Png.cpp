@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace DevService {
@@ -52,7 +53,7 @@ std::string RenderPng(int width, int height, const std::function<Colour(double, 
         for (int x = 0; x < width; ++x) {
             const Colour colour = shade(x, y);
             for (const double channel : {colour.red, colour.green, colour.blue})
-                rows += static_cast<char>(static_cast<int>(channel + 0.5));
+                rows += static_cast<char>(std::lround(channel));
         }
     }
     const std::string eightBitRgb{8, 2, 0, 0, 0};

@@ -99,6 +99,7 @@ TEST_F(DevServiceFault, AStallEndsWhenReleasedOrWhenThePeerLeaves)
     EXPECT_TRUE(Eventually([&] { return mService->StalledCount() == 1; }));
     client.stop();
     EXPECT_TRUE(Eventually([&] { return mService->StalledCount() == 0; }));
+    quota.get();
 }
 
 TEST_F(DevServiceFault, StopEndsManyStalledAndIdleConnections)
