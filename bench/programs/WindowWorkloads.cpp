@@ -4,10 +4,12 @@
 #include "app/LaunchMessage.h"
 #include "app/LaunchParam.h"
 #include "app/viewmodels/FileBrowseMessages.h"
+#include "app/viewmodels/transfer/TransferPageMessages.h"
 #include "bench/programs/StallWatch.h"
 #include "bench/programs/Workloads.h"
 #include "business/transfer/FileTransferMessages.h"
 #include "platform/Messenger.h"
+#include "platform/window/DialogQueue.h"
 #include "tests/support/Waiting.h"
 
 #include <QQuickItem>
@@ -89,6 +91,29 @@ void CompleteDownloads(int count)
     WaitUntil([&] { return completed >= count; });
 }
 
+/// Waits until that many downloads run, and the database and the screen have caught up.
+void AwaitRunningCount(QQuickWindow& window, int count)
+{
+    WaitUntil([&] { return Engine().GetTaskCount(true).runningCount == count; });
+    Testing::Await(Engine().GetCompleteTaskCount(true));
+    AwaitFrame(window);
+}
+
+/// As the tool bar's buttons do it.
+void PauseResumeAndDeleteAll(QQuickWindow& window)
+{
+    Publish(FileTransPauseAllMessage{.IsDownload = true});
+    AwaitRunningCount(window, 0);
+    Publish(FileTransEnqueueAllMessage{.IsDownload = true});
+    AwaitRunningCount(window, 1);
+
+    Publish(FileTransDeleteAllMessage{.IsDownload = true});
+    AwaitFrame(window);
+    Platform::ServiceLocator::Get<Platform::DialogQueue>()->Current()->Confirm();
+    WaitUntil([] { return Engine().GetTaskCount(true) == TaskCount(); });
+    AwaitRunningCount(window, 0);
+}
+
 } // namespace
 
 Figures ScrollFolder(const QStringList& arguments)
@@ -123,10 +148,7 @@ Figures ShowTasks(const QStringList& arguments)
 
     ScrollToEnd(view, count);
     CompleteDownloads(arguments.at(3).toInt());
-    Engine().PauseAllTask(true);
-    WaitUntil([] { return Engine().GetTaskCount(true).runningCount == 0; });
-    Testing::Await(Engine().GetCompleteTaskCount(true));
-    AwaitFrame(window.Window());
+    PauseResumeAndDeleteAll(window.Window());
     return {{"seconds", seconds}, {"longestStall", stalls.LongestSeconds()}};
 }
 

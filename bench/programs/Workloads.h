@@ -43,7 +43,7 @@ Figures Queue(const QStringList& arguments);
 /// ENTRY_COUNT list|grid: "longestStall" while the root folder is scrolled to its end.
 Figures ScrollFolder(const QStringList& arguments);
 /// ORIGINALS TARGET COUNT COMPLETIONS: "seconds" until the transfer page shows the first COUNT downloads, and the
-/// "longestStall" from there on through scrolling, COMPLETIONS finished downloads and pausing the rest.
+/// "longestStall" during that, scrolling, COMPLETIONS finished downloads, and pausing, resuming and deleting all.
 Figures ShowTasks(const QStringList& arguments);
 
 } // namespace Bench
