@@ -59,8 +59,9 @@ def download(rig):
 
     def by_curl():
         with rig.scratch() as target:
-            seconds = seconds_of(*cloud.download_command("/large", target / "copy")) + seconds_of("sync", target / "copy")
-            require_same_bytes(large, target / "copy")
+            copy = target / "copy"
+            seconds = seconds_of(*cloud.download_command("/large", copy)) + seconds_of("sync", copy)
+            require_same_bytes(large, copy)
             return {"seconds": seconds}
 
     with rig.service() as cloud:
