@@ -96,6 +96,11 @@ void DownloadFixture::PauseAt(qint64 size)
     mService.ClearReceived();
 }
 
+void DownloadFixture::WaitForFirstRequests()
+{
+    WaitUntil([this] { return mService.Count(Kind::Download) > 0 && mService.Count(Kind::LocateDownload) > 0; });
+}
+
 void DownloadFixture::RefuseDefaultLink()
 {
     mService.Script(Kind::Download, Fault::StorageError(500, 31021));

@@ -52,6 +52,9 @@ protected:
     void StartAndStallAt(qint64 size);
     /// Leaves a paused task with so many bytes, and an empty service log.
     void PauseAt(qint64 size);
+    /// Waits until the run's first two requests are in. One that is cut short on its way could arrive late, and take
+    /// a fault that is meant for the next run.
+    void WaitForFirstRequests();
     /// Makes the next run drop the default link, so that it depends on the located ones.
     void RefuseDefaultLink();
 

@@ -184,6 +184,7 @@ TEST_F(DownloadResumeTest, PausesAtOnceWhateverItIsWaitingFor)
     const auto pauseWhen = [this](const std::function<bool()>& waiting) {
         const size_t delays = mClock.Delays().size();
         Start();
+        WaitForFirstRequests();
         WaitUntil([&] { return waiting ? waiting() : mClock.Delays().size() > delays; });
         mProcessor->Pause();
         EXPECT_EQ(End(), 1000001);
@@ -203,6 +204,7 @@ TEST_F(DownloadResumeTest, PausesAtOnceWhateverItIsWaitingFor)
 
     // The retry pause of the final check.
     NewTask(MIB);
+    RefuseDefaultLink();
     mService.Script(Kind::Download, Fault::CutReply{5000});
     mService.Script(Kind::FileMeta, Fault::CutReply{});
     pauseWhen({});

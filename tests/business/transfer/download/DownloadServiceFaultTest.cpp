@@ -250,8 +250,8 @@ TEST_F(DownloadServiceFaultTest, AFailedLocateRequestEndsTheRunOnlyWhenItMust)
 
     for (const int code : {31066, 31390}) {
         NewTask(MIB);
-        mService.Script(Kind::Download, Fault::Stall{});
-        mService.Script(Kind::LocateDownload, Fault::StorageError(403, code));
+        mService.Script(Kind::Download, Fault::Stall{}, Every());
+        mService.Script(Kind::LocateDownload, Fault::StorageError(403, code), Every());
         EXPECT_EQ(Run(), code);
     }
 }
@@ -280,9 +280,12 @@ TEST_F(DownloadServiceFaultTest, EndsAndKeepsItsBytesWhenTheNetworkGoes)
 
 TEST_F(DownloadServiceFaultTest, BytesOfTwoVersionsOfTheCloudFileAreNeverResumed)
 {
-    NewTask(48 * MIB);
+    NewTask(MIB);
     PauseAt(100'000);
     ReplaceCloudFile();
+    StartAndStallAt(200'000);
+    mProcessor->Pause();
+    EXPECT_EQ(End(), 1000001);
     EXPECT_EQ(Run(), -9);
     EXPECT_THAT(FolderEntries(), ElementsAre("file.bin.kelpanuveapp.downloading"));
 
@@ -309,10 +312,12 @@ TEST_F(DownloadServiceFaultTest, NoRetryGoesOutAfterTheRunHasEnded)
     mClock.HoldDelays();
     for (const Kind kind : {Kind::LocateDownload, Kind::FileMeta}) {
         NewTask(MIB);
-        mService.Script(Kind::Download, kind == Kind::FileMeta ? Fault::Any(Fault::CutReply{5000}) : Fault::Stall{});
+        RefuseDefaultLink();
+        mService.Script(Kind::Download, Fault::CutReply{5000});
         mService.Script(kind, Fault::CutReply{});
         const size_t delays = mClock.Delays().size();
         Start();
+        WaitForFirstRequests();
         WaitUntil([&] { return mClock.Delays().size() > delays; });
         mProcessor->Sleep();
         EXPECT_EQ(End(), 1000002);
