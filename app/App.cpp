@@ -22,6 +22,7 @@
 #include "platform/window/RootFrame.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -109,8 +110,12 @@ void OnFileTransferTaskCmdEndForStatistic(const FileTransferTaskCmdEndMessage& m
 QCoro::Task<void> App::OnLaunched(QString argument)
 {
     if (mInit) {
-        FollowLaunchArgument(argument);
-        ServiceLocator::Get<RootFrame>()->Activate();
+        const auto rootFrame = ServiceLocator::Get<RootFrame>();
+        if (rootFrame->CurrentPage().isEmpty())
+            mEarlyArgument = argument;
+        else
+            FollowLaunchArgument(argument);
+        rootFrame->Activate();
         co_return;
     }
 
@@ -123,6 +128,7 @@ QCoro::Task<void> App::OnLaunched(QString argument)
     QCoro::Task<void> accountsLoaded = ServiceLocator::Get<ILoginDb>()->WhenLoaded();
     co_await WhileAlive(this, std::move(accountsLoaded));
     ShowFirstPage();
+    FollowLaunchArgument(mEarlyArgument);
 }
 
 QCoro::Task<void> App::OnSuspending()

@@ -30,6 +30,8 @@ private:
     OnApplicationNetworkRequestErrorMessage(BusinessLogic::ApplicationNetworkRequestErrorMessage message);
 
     bool mInit = false;
+    /// Of the latest launch that came while there was no page to follow it.
+    QString mEarlyArgument;
     Platform::Clock::SteadyTime mNextReLoginTime = Platform::Clock::SteadyTime::min();
 };
 

@@ -4,8 +4,7 @@
 
 namespace KelpaNuve {
 
-/// The running program was launched again, by a toast or by a second process: App raises the window and follows the
-/// argument (see LaunchParam).
+/// A toast has launched the running program again: App raises the window and follows the argument (see LaunchParam).
 struct LaunchMessage
 {
     QString Argument;

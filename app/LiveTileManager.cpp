@@ -47,8 +47,8 @@ void WriteBinding(QXmlStreamWriter& xml, const char* templateName, std::initiali
 
 QString MakeTileDocument(const UserSummary& user)
 {
-    const QString used = ModelHelper::GetDisplaySize(user.UsedSize);
-    const QString total = ModelHelper::GetDisplaySize(user.TotalSize);
+    const QString used = ModelHelper::GetDisplaySize(user.Space.Used);
+    const QString total = ModelHelper::GetDisplaySize(user.Space.Total);
     const QString wideTip = GetString("TILE_KELPANUVE_WIDETILE_TIP", {used, total});
 
     QString document;
@@ -75,23 +75,23 @@ QCoro::Task<void> LogFailure(QCoro::Task<void> change)
     }
 }
 
-QCoro::Task<void> UpdateTiles(const UserSummary& user)
+QCoro::Task<void> UpdateTiles(bool isDefaultTile, const UserSummary& user)
 {
-    return LogFailure(ServiceLocator::Get<TileUpdater>()->Update(MakeTileDocument(user)));
+    const char* tileId = isDefaultTile ? TileUpdater::APPLICATION_TILE_ID : KELPANUVE_TILE_ID;
+    return LogFailure(ServiceLocator::Get<TileUpdater>()->Update(tileId, MakeTileDocument(user)));
 }
 
 } // namespace
 
 QCoro::Task<void> UpdateAppTiles()
 {
-    return UpdateTiles(GetUserNameAndSpaceSize());
+    return UpdateTiles(/*isDefaultTile=*/true, GetUserNameAndSpaceSize());
 }
 
 void ClearAppTiles()
 {
-    const auto updater = ServiceLocator::Get<TileUpdater>();
-    Spawn(LogFailure(updater->Clear()));
-    Spawn(LogFailure(updater->Clear(KELPANUVE_TILE_ID)));
+    for (const char* tileId : {TileUpdater::APPLICATION_TILE_ID, KELPANUVE_TILE_ID})
+        Spawn(LogFailure(ServiceLocator::Get<TileUpdater>()->Clear(tileId)));
 }
 
 } // namespace KelpaNuve::LiveTileManager

@@ -10,27 +10,12 @@ T.ApplicationWindow {
     required property DialogQueue dialogs
     readonly property string page: rootFrame.CurrentPage
 
-    function bringToFront() {
-        if (visibility === Window.Minimized)
-            showNormal();
-        raise();
-        requestActivate();
-    }
-
     width: 1000
     height: 800
     minimumWidth: 500
     minimumHeight: 500
     title: Texts.Get("TILE_KELPANUVE_APP_NAME")
     color: Theme.ground
-
-    Connections {
-        function onActivationRequested() {
-            window.bringToFront();
-        }
-
-        target: window.rootFrame
-    }
 
     Spinner {
         objectName: "startSpinner"

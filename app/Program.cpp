@@ -4,7 +4,6 @@
 #include "app/AppWindow.h"
 #include "app/BugReport.h"
 #include "app/DesktopServices.h"
-#include "app/LaunchParam.h"
 #include "common/log/Logger.h"
 #include "platform/Async.h"
 #include "platform/Clock.h"
@@ -27,6 +26,8 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
 namespace KelpaNuve::Program {
 
@@ -65,8 +66,7 @@ void RunApp(const SingleInstance& instance, const QString& argument)
     TileTrayIcon trayIcon(window.Window(), ServiceLocator::Get<TileUpdater>());
     QObject::connect(&window.Window(), &QQuickWindow::frameSwapped, &trayIcon, &TileTrayIcon::Show,
                      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    QObject::connect(&trayIcon, &TileTrayIcon::activated, &app,
-                     [&app] { Spawn(app.OnLaunched(LaunchParam::START_SCREEN_PARAM)); });
+    QObject::connect(&trayIcon, &TileTrayIcon::activated, &app, [&app] { Spawn(app.OnLaunched()); });
 
     const auto server = instance.Listen([&app](const QString& handedOver) { Spawn(app.OnLaunched(handedOver)); });
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {

@@ -16,6 +16,7 @@
 #include "platform/window/ToastNotifier.h"
 
 #include <QHash>
+#include <QImage>
 
 #include <algorithm>
 #include <utility>
@@ -34,6 +35,10 @@ namespace {
 /// In seconds.
 constexpr qint64 SHOW_TRANSFER_TOAST_INTERVAL = 300;
 constexpr char TOAST_IMAGE[] = "ms-appx:///asset/LockScreenLogo.scale-200.png";
+constexpr char CREATE_PROGRESS_KEY[] = "MAINPAGE_BROWSE_PROGRESS_TEXT_CREATE";
+constexpr char RENAME_PROGRESS_KEY[] = "MAINPAGE_BROWSE_PROGRESS_TEXT_RENAME";
+constexpr char DELETE_PROGRESS_KEY[] = "MAINPAGE_BROWSE_PROGRESS_TEXT_DELETE";
+constexpr char MOVE_PROGRESS_KEY[] = "MAINPAGE_BROWSE_PROGRESS_TEXT_MOVE";
 
 struct TransferToasts
 {
@@ -55,13 +60,10 @@ constexpr TransferToasts UPLOAD_TOASTS{.launchArgument = LaunchParam::SHOW_UPLOA
                                        .allFailed = "TOAST_UPLOAD_TASK_ALL_FAILED",
                                        .allFailSucceed = "TOAST_UPLOAD_TASK_ALL_FAIL_SUCCEED"};
 
-const TransferToasts& ToastsOfSide(bool isDownload)
+QString SummaryText(const TransferToasts& toasts, const FileTransAllCompleteMessage& counts)
 {
-    return isDownload ? DOWNLOAD_TOASTS : UPLOAD_TOASTS;
-}
-
-QString SummaryText(const TransferToasts& toasts, int succeeded, int failed)
-{
+    const int succeeded = counts.SucceedCount;
+    const int failed = counts.FailedCount;
     if (succeeded > 0 && failed > 0)
         return GetString(toasts.allFailSucceed, {succeeded, failed});
     if (succeeded > 0)
@@ -92,32 +94,6 @@ int FirstErrorCode(const QList<FileOpResult>& results)
     return failed == results.end() ? SUCCESS : failed->ErrorCode;
 }
 
-QString CreateDirectoryOutcome(const CreateDirectoryEndMessage& message)
-{
-    return Utility::GetCreateDirectoryErrorTip(message.ErrorCode);
-}
-
-QString RenameOutcome(const RenameFileEndMessage& message)
-{
-    return OutcomeText(message.ErrorCode, {{FILE_ALREADY_EXIST, "TOAST_RENAME_FAIL_FILE_EXIST"},
-                                           {FILE_NOT_EXIST, "TOAST_RENAME_FAIL_FILE_NOT_EXIST"},
-                                           {NETWORK_FAIL, "TOAST_RENAME_FAIL_NETWORK"}});
-}
-
-QString DeleteOutcome(const DeleteFileEndMessage& message)
-{
-    return OutcomeText(FirstErrorCode(message.Results), {{FILE_NOT_EXIST, "TOAST_DELETE_FAIL_FILE_NOT_EXIST"},
-                                                         {NETWORK_FAIL, "TOAST_DELETE_FAIL_NETWORK"}});
-}
-
-QString MoveOutcome(const MoveFileEndMessage& message)
-{
-    return OutcomeText(FirstErrorCode(message.Results), {{SUCCESS, "TOAST_MOVE_SUCCESS"},
-                                                         {FILE_NOT_EXIST, "TOAST_MOVE_FAIL_FILE_NOT_EXIST"},
-                                                         {FILE_ALREADY_EXIST, "TOAST_MOVE_FAIL_FILE_ALREADY_EXIST"},
-                                                         {NETWORK_FAIL, "TOAST_MOVE_FAIL_NETWORK"}});
-}
-
 } // namespace
 
 ToastManager::ToastManager() : mToastNotifier(ServiceLocator::Get<ToastNotifier>()) {}
@@ -132,13 +108,14 @@ void ToastManager::Init(MainPageViewModel& mainPageViewModel)
 
     Subscribe<FileTransferTaskCmdEndMessage>(this, &ToastManager::OnFileTransferTaskCmdEnd);
     Subscribe<FileTransAllCompleteMessage>(this, &ToastManager::OnFileTransferTaskAllComplete);
-    FollowOperation<CreateDirectoryStartMessage, CreateDirectoryEndMessage>("MAINPAGE_BROWSE_PROGRESS_TEXT_CREATE",
-                                                                            CreateDirectoryOutcome);
-    FollowOperation<RenameFileStartMessage, RenameFileEndMessage>("MAINPAGE_BROWSE_PROGRESS_TEXT_RENAME",
-                                                                  RenameOutcome);
-    FollowOperation<DeleteFileStartMessage, DeleteFileEndMessage>("MAINPAGE_BROWSE_PROGRESS_TEXT_DELETE",
-                                                                  DeleteOutcome);
-    FollowOperation<MoveFileStartMessage, MoveFileEndMessage>("MAINPAGE_BROWSE_PROGRESS_TEXT_MOVE", MoveOutcome);
+    Subscribe<CreateDirectoryStartMessage>(this, &ToastManager::OnCreateDirectoryStartMessage);
+    Subscribe<CreateDirectoryEndMessage>(this, &ToastManager::OnCreateDirectoryEndMessage);
+    Subscribe<RenameFileStartMessage>(this, &ToastManager::OnRenameFileStartMessage);
+    Subscribe<RenameFileEndMessage>(this, &ToastManager::OnRenameFileEndMessage);
+    Subscribe<DeleteFileStartMessage>(this, &ToastManager::OnDeleteFileStartMessage);
+    Subscribe<DeleteFileEndMessage>(this, &ToastManager::OnDeleteFileEndMessage);
+    Subscribe<MoveFileStartMessage>(this, &ToastManager::OnMoveFileStartMessage);
+    Subscribe<MoveFileEndMessage>(this, &ToastManager::OnMoveFileEndMessage);
     Subscribe<UploadTaskAddEndMessage>(this, &ToastManager::OnUploadTaskAddEndMessage);
     Subscribe<DownloadTaskAddEndMessage>(this, &ToastManager::OnDownloadTaskAddEndMessage);
     Subscribe<FilePreviewMessage>(this, &ToastManager::OnFilePreviewMessage);
@@ -162,26 +139,19 @@ void ToastManager::ShowToast(const QString& text, const QString& launchArgument)
                                                  .actionLabel = GetString("TOAST_OPEN")});
 }
 
-template <typename StartMessage, typename EndMessage, typename Outcome>
-void ToastManager::FollowOperation(const char* progressKey, Outcome outcome)
+void ToastManager::BeginOperation(const QString& progressKey)
 {
-    Subscribe<StartMessage>(this, [this, progressKey] {
-        mRunningOperations << GetString(progressKey);
-        UpdateOperationPanel();
-    });
-    Subscribe<EndMessage>(this, [this, progressKey, outcome](const EndMessage& message) {
-        mRunningOperations.removeOne(GetString(progressKey));
-        UpdateOperationPanel();
-        ShowToast(outcome(message));
-    });
+    mRunningOperations << progressKey;
+    mMainPageViewModel->ShowOperationPanel(GetString(progressKey));
 }
 
-void ToastManager::UpdateOperationPanel()
+void ToastManager::EndOperation(const QString& progressKey)
 {
+    mRunningOperations.removeOne(progressKey);
     if (mRunningOperations.isEmpty())
         mMainPageViewModel->HideOperationPanel();
     else
-        mMainPageViewModel->ShowOperationPanel(mRunningOperations.last());
+        mMainPageViewModel->ShowOperationPanel(GetString(mRunningOperations.last()));
 }
 
 void ToastManager::OnFileTransferTaskCmdEnd(const FileTransferTaskCmdEndMessage& message)
@@ -194,14 +164,76 @@ void ToastManager::OnFileTransferTaskCmdEnd(const FileTransferTaskCmdEndMessage&
         return;
 
     mLastShowTransferToastTime = now;
-    const TransferToasts& toasts = ToastsOfSide(message.IsDownloadTask);
+    const TransferToasts& toasts = message.IsDownloadTask ? DOWNLOAD_TOASTS : UPLOAD_TOASTS;
     ShowToast(GetString(toasts.singleFailed), toasts.launchArgument);
 }
 
 void ToastManager::OnFileTransferTaskAllComplete(const FileTransAllCompleteMessage& message)
 {
-    const TransferToasts& toasts = ToastsOfSide(message.IsDownload);
-    ShowToast(SummaryText(toasts, message.SucceedCount, message.FailedCount), toasts.launchArgument);
+    if (message.IsDownload)
+        OnFileDownloadTaskAllComplte(message);
+    else
+        OnFileUploadTaskAllComplte(message);
+}
+
+void ToastManager::OnFileDownloadTaskAllComplte(const FileTransAllCompleteMessage& message)
+{
+    ShowToast(SummaryText(DOWNLOAD_TOASTS, message), DOWNLOAD_TOASTS.launchArgument);
+}
+
+void ToastManager::OnFileUploadTaskAllComplte(const FileTransAllCompleteMessage& message)
+{
+    ShowToast(SummaryText(UPLOAD_TOASTS, message), UPLOAD_TOASTS.launchArgument);
+}
+
+void ToastManager::OnCreateDirectoryStartMessage()
+{
+    BeginOperation(CREATE_PROGRESS_KEY);
+}
+
+void ToastManager::OnCreateDirectoryEndMessage(const CreateDirectoryEndMessage& message)
+{
+    EndOperation(CREATE_PROGRESS_KEY);
+    ShowToast(Utility::GetCreateDirectoryErrorTip(message.ErrorCode));
+}
+
+void ToastManager::OnRenameFileStartMessage()
+{
+    BeginOperation(RENAME_PROGRESS_KEY);
+}
+
+void ToastManager::OnRenameFileEndMessage(const RenameFileEndMessage& message)
+{
+    EndOperation(RENAME_PROGRESS_KEY);
+    ShowToast(OutcomeText(message.ErrorCode, {{FILE_ALREADY_EXIST, "TOAST_RENAME_FAIL_FILE_EXIST"},
+                                              {FILE_NOT_EXIST, "TOAST_RENAME_FAIL_FILE_NOT_EXIST"},
+                                              {NETWORK_FAIL, "TOAST_RENAME_FAIL_NETWORK"}}));
+}
+
+void ToastManager::OnDeleteFileStartMessage()
+{
+    BeginOperation(DELETE_PROGRESS_KEY);
+}
+
+void ToastManager::OnDeleteFileEndMessage(const DeleteFileEndMessage& message)
+{
+    EndOperation(DELETE_PROGRESS_KEY);
+    ShowToast(OutcomeText(FirstErrorCode(message.Results), {{FILE_NOT_EXIST, "TOAST_DELETE_FAIL_FILE_NOT_EXIST"},
+                                                            {NETWORK_FAIL, "TOAST_DELETE_FAIL_NETWORK"}}));
+}
+
+void ToastManager::OnMoveFileStartMessage()
+{
+    BeginOperation(MOVE_PROGRESS_KEY);
+}
+
+void ToastManager::OnMoveFileEndMessage(const MoveFileEndMessage& message)
+{
+    EndOperation(MOVE_PROGRESS_KEY);
+    ShowToast(OutcomeText(FirstErrorCode(message.Results), {{SUCCESS, "TOAST_MOVE_SUCCESS"},
+                                                            {FILE_NOT_EXIST, "TOAST_MOVE_FAIL_FILE_NOT_EXIST"},
+                                                            {FILE_ALREADY_EXIST, "TOAST_MOVE_FAIL_FILE_ALREADY_EXIST"},
+                                                            {NETWORK_FAIL, "TOAST_MOVE_FAIL_NETWORK"}}));
 }
 
 void ToastManager::OnDownloadTaskAddEndMessage()

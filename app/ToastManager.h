@@ -19,7 +19,11 @@ class ToastNotifier;
 namespace KelpaNuve {
 
 class MainPageViewModel;
+struct CreateDirectoryEndMessage;
+struct DeleteFileEndMessage;
 struct FileTransAllCompleteMessage;
+struct MoveFileEndMessage;
+struct RenameFileEndMessage;
 
 /// Tells in toasts how transfers and file operations have ended, and shows the main page's operation panel while a
 /// file operation runs.
@@ -36,13 +40,21 @@ public:
     void ShowToast(const QString& text, const QString& launchArgument = {});
 
 private:
-    /// `outcome` turns the end message into the toast's text.
-    template <typename StartMessage, typename EndMessage, typename Outcome>
-    void FollowOperation(const char* progressKey, Outcome outcome);
-    void UpdateOperationPanel();
+    void BeginOperation(const QString& progressKey);
+    void EndOperation(const QString& progressKey);
 
     void OnFileTransferTaskCmdEnd(const BusinessLogic::FileTransfer::FileTransferTaskCmdEndMessage& message);
     void OnFileTransferTaskAllComplete(const FileTransAllCompleteMessage& message);
+    void OnFileDownloadTaskAllComplte(const FileTransAllCompleteMessage& message);
+    void OnFileUploadTaskAllComplte(const FileTransAllCompleteMessage& message);
+    void OnCreateDirectoryStartMessage();
+    void OnCreateDirectoryEndMessage(const CreateDirectoryEndMessage& message);
+    void OnRenameFileStartMessage();
+    void OnRenameFileEndMessage(const RenameFileEndMessage& message);
+    void OnDeleteFileStartMessage();
+    void OnDeleteFileEndMessage(const DeleteFileEndMessage& message);
+    void OnMoveFileStartMessage();
+    void OnMoveFileEndMessage(const MoveFileEndMessage& message);
     void OnDownloadTaskAddEndMessage();
     void OnUploadTaskAddEndMessage();
     void OnFilePreviewMessage();
@@ -51,7 +63,7 @@ private:
     MainPageViewModel* mMainPageViewModel = nullptr;
     std::shared_ptr<Platform::ToastNotifier> mToastNotifier;
     QList<Platform::ToastId> mToastNotifications;
-    /// The progress text of each file operation under way, the newest last.
+    /// The progress key of each file operation under way, the newest last: the panel stays until all have ended.
     QStringList mRunningOperations;
 };
 

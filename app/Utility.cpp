@@ -21,14 +21,10 @@ using AppLogicCenter::IAppLogicCenter;
 using FileTransfer::EFileTransTaskType;
 using FileTransfer::TaskCount;
 
-namespace {
-
-TaskCount GetTaskCount(bool isDownload)
+IAppLogicCenter& Center()
 {
-    return ServiceLocator::Get<IAppLogicCenter>()->FileTransfer().GetTaskCount(isDownload);
+    return *ServiceLocator::Get<IAppLogicCenter>();
 }
-
-} // namespace
 
 QString GetCreateDirectoryErrorTip(int errorCode)
 {
@@ -56,7 +52,7 @@ qint64 GetTimeStamp()
 
 int GetTransTaskCount(bool isDownload, EFileTransTaskType state)
 {
-    const TaskCount count = GetTaskCount(isDownload);
+    const TaskCount count = Center().FileTransfer().GetTaskCount(isDownload);
     switch (state) {
     case EFileTransTaskType::eFileTransTaskWaiting:
         return count.waittingCount;
@@ -73,7 +69,7 @@ int GetTransTaskCount(bool isDownload, EFileTransTaskType state)
 
 int GetIncompleteTaskCount(bool isDownload)
 {
-    const TaskCount count = GetTaskCount(isDownload);
+    const TaskCount count = Center().FileTransfer().GetTaskCount(isDownload);
     return count.waittingCount + count.runningCount + count.pausedCount + count.failCount;
 }
 

@@ -6,7 +6,14 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+namespace BusinessLogic::AppLogicCenter {
+class IAppLogicCenter;
+}
+
 namespace KelpaNuve::Utility {
+
+/// The registered one. Not to be kept across an await, which the end of the program may come into.
+BusinessLogic::AppLogicCenter::IAppLogicCenter& Center();
 
 /// What follows the last "/"; empty when there is none.
 QString GetServerFileName(const QString& path);

@@ -89,7 +89,7 @@ QString DescribeCurrentException()
     }
 }
 
-[[noreturn]] void OnTerminate()
+[[noreturn]] void Application_UnhandledException()
 {
     RecordDeath("Unhandled exception", DescribeCurrentException().toStdString());
     sEarlierTerminate();
@@ -106,7 +106,7 @@ void Append(const QString& path, const QString& note, const QString& message)
 void RecordFatalFailures(const QString& path)
 {
     qstrncpy(sPath.data(), QFile::encodeName(path).constData(), sPath.size());
-    sEarlierTerminate = std::set_terminate(OnTerminate);
+    sEarlierTerminate = std::set_terminate(Application_UnhandledException);
 
     // The first call loads a library, which a signal handler must not do.
     void* frame = nullptr;

@@ -4,7 +4,6 @@
 #include "common/log/Logger.h"
 #include "platform/Async.h"
 #include "platform/Format.h"
-#include "platform/ServiceLocator.h"
 
 namespace KelpaNuve {
 
@@ -17,7 +16,7 @@ constexpr char TAG[] = "SettingDialog";
 
 IMyself& Myself()
 {
-    return *ServiceLocator::Get<IAppLogicCenter>();
+    return Utility::Center();
 }
 
 QCoro::Task<void> RefreshSpace()

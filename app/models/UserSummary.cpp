@@ -11,13 +11,17 @@ namespace KelpaNuve {
 using namespace BusinessLogic;
 using namespace Platform;
 
+SpaceSize GetSpaceSize()
+{
+    const auto myself = ServiceLocator::Get<AppLogicCenter::IAppLogicCenter>();
+    return {.Used = std::max<qint64>(myself->UserSpaceUsedSize(), 0),
+            .Total = std::max<qint64>(myself->UserSpaceTotalSize(), 0)};
+}
+
 UserSummary GetUserNameAndSpaceSize()
 {
     const auto user = ServiceLocator::Get<Login::ILogin>()->LastKnownUser();
-    const auto myself = ServiceLocator::Get<AppLogicCenter::IAppLogicCenter>();
-    return {.Name = user ? user->displayName : QString(),
-            .UsedSize = std::max<qint64>(myself->UserSpaceUsedSize(), 0),
-            .TotalSize = std::max<qint64>(myself->UserSpaceTotalSize(), 0)};
+    return {.Name = user ? user->displayName : QString(), .Space = GetSpaceSize()};
 }
 
 } // namespace KelpaNuve

@@ -27,6 +27,7 @@
 #include <QScopedValueRollback>
 
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -35,9 +36,11 @@ namespace KelpaNuve {
 using namespace BusinessLogic;
 using namespace BusinessLogic::SettingIndice;
 using namespace Platform;
-using AppLogicCenter::IAppLogicCenter;
+using FileTransfer::FileTransferTaskCmdEndMessage;
+using FileTransfer::FileTransferTaskCmdStartMessage;
 using LocalizedStrings::GetString;
 using Login::ILogin;
+using Utility::Center;
 
 namespace {
 
@@ -48,11 +51,6 @@ constexpr char IMAGE_FILE_TRANSFER_NORMAL[] = "/Assets/Images/MainPage/LeftSideB
 constexpr char IMAGE_FILE_TRANSFER_SELECTED[] = "/Assets/Images/MainPage/LeftSideBar/FileTransferPressed.png";
 const QColor COLOR_TASK_RUNNING_FOREGROUND_DEFAULT = AppResources::CommonBlueColor();
 constexpr std::chrono::milliseconds DOUBLE_CLICK_TIME(500);
-
-IAppLogicCenter& Center()
-{
-    return *ServiceLocator::Get<IAppLogicCenter>();
-}
 
 QCoro::Task<void> HoldFlag(std::shared_ptr<bool> flag, QCoro::Task<void> operation)
 {
@@ -91,8 +89,8 @@ LeftSideBarViewModel::LeftSideBarViewModel()
 void LeftSideBarViewModel::Init()
 {
     Subscribe<MainPageTabIndexChange>(this, &LeftSideBarViewModel::OnMainPageTabIndexChange);
-    Subscribe<FileTransfer::FileTransferTaskCmdStartMessage>(this, &LeftSideBarViewModel::SetTaskRunningVisibility);
-    Subscribe<FileTransfer::FileTransferTaskCmdEndMessage>(this, &LeftSideBarViewModel::SetTaskRunningVisibility);
+    Subscribe<FileTransferTaskCmdStartMessage>(this, &LeftSideBarViewModel::OnFileTransferTaskCmdStartMessage);
+    Subscribe<FileTransferTaskCmdEndMessage>(this, &LeftSideBarViewModel::OnFileTransferTaskCmdEndMessage);
 }
 
 void LeftSideBarViewModel::SetMainPageSelectIndex(int index)

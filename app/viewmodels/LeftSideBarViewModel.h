@@ -56,6 +56,8 @@ private:
     bool IsBrowseTabSelected() const;
     void OnSelectChanged();
     void OnMainPageTabIndexChange(const MainPageTabIndexChange& message);
+    void OnFileTransferTaskCmdStartMessage() { SetTaskRunningVisibility(); }
+    void OnFileTransferTaskCmdEndMessage() { SetTaskRunningVisibility(); }
     void SetTaskRunningVisibility();
 
     QCoro::Task<void> OnRecyleClicked();

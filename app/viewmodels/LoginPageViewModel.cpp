@@ -7,12 +7,14 @@
 #include "business/NuveErrorCodeConstant.h"
 #include "business/config/AppConfig.h"
 #include "common/log/Logger.h"
+#include "platform/Async.h"
 #include "platform/Format.h"
 #include "platform/Messenger.h"
 #include "platform/ServiceLocator.h"
 #include "platform/window/Launcher.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace KelpaNuve {
 
@@ -128,6 +130,10 @@ void LoginPageViewModel::OnLoginNeedVerifyCodeMessage(const LoginNeedVerifyCodeM
 
 void LoginPageViewModel::OnLoginEndMessage(const LoginEndMessage& message)
 {
+    // The end of a re-login that the sign-out has cut short, and of nothing that was started here.
+    if (message.ErrorCode == LOCAL_USER_CANCEL)
+        return;
+
     Set(mLoadingPanelVisiblity, Visibility::Collapsed, &LoginPageViewModel::panelsChanged);
     ResetVCodePanel(VisibleIf(!mVCodeString.isEmpty()));
     if (message.ErrorCode == LOGIN_PASSWORD_ERROR)

@@ -12,7 +12,6 @@
 #include "platform/Async.h"
 #include "platform/Format.h"
 #include "platform/Messenger.h"
-#include "platform/ServiceLocator.h"
 #include "platform/window/Launcher.h"
 
 #include <algorithm>
@@ -21,8 +20,8 @@ namespace KelpaNuve {
 
 using namespace BusinessLogic;
 using namespace Platform;
-using AppLogicCenter::IAppLogicCenter;
 using LocalizedStrings::GetString;
+using Utility::Center;
 
 namespace {
 
@@ -38,11 +37,6 @@ qint64 LowSpaceThreshold(qint64 total)
     if (total > 500 * GIB)
         return 10 * GIB;
     return total > 50 * GIB ? 5 * GIB : GIB;
-}
-
-IAppLogicCenter& Center()
-{
-    return *ServiceLocator::Get<IAppLogicCenter>();
 }
 
 } // namespace
@@ -81,23 +75,23 @@ QString SettingDialogViewModel::DownloadPathSetButtonLabel() const
 
 QString SettingDialogViewModel::SpaceLabel()
 {
-    const UserSummary user = GetUserNameAndSpaceSize();
-    return Format("{0}/{1}", ModelHelper::GetDisplaySize(user.UsedSize), ModelHelper::GetDisplaySize(user.TotalSize));
+    const auto [used, total] = GetSpaceSize();
+    return Format("{0}/{1}", ModelHelper::GetDisplaySize(used), ModelHelper::GetDisplaySize(total));
 }
 
 double SettingDialogViewModel::SpaceProgress()
 {
-    const UserSummary user = GetUserNameAndSpaceSize();
-    return static_cast<float>(user.UsedSize) * 100 / static_cast<float>(std::max<qint64>(user.TotalSize, 1));
+    const auto [used, total] = GetSpaceSize();
+    return static_cast<float>(used) * 100 / static_cast<float>(std::max<qint64>(total, 1));
 }
 
 QString SettingDialogViewModel::SpaceProgressBarForeground()
 {
-    const UserSummary user = GetUserNameAndSpaceSize();
-    const qint64 freeSize = user.TotalSize - user.UsedSize;
-    if (static_cast<double>(freeSize) > AMPLE_FREE_SHARE * static_cast<double>(user.TotalSize))
+    const auto [used, total] = GetSpaceSize();
+    const qint64 freeSize = total - used;
+    if (static_cast<double>(freeSize) > AMPLE_FREE_SHARE * static_cast<double>(total))
         return GREEN;
-    return freeSize > LowSpaceThreshold(user.TotalSize) ? YELLOW : RED;
+    return freeSize > LowSpaceThreshold(total) ? YELLOW : RED;
 }
 
 QCoro::Task<void> SettingDialogViewModel::InitDownloadPathAsync()

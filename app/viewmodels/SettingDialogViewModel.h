@@ -29,6 +29,9 @@ class SettingDialogViewModel : public Platform::ViewModelBase
     Q_PROPERTY(Platform::RelayCommand* DownloadPathSetCommand MEMBER DownloadPathSetCommand CONSTANT)
 
 public:
+    /// Reserved for a message that closes the dialog. Signing out hides it directly.
+    static constexpr char CLOSEMESSAGE[] = "SettingDialog.Close";
+
     /// The dialog owns its view-model.
     explicit SettingDialogViewModel(Platform::ContentDialog& contentDialog);
 

@@ -36,11 +36,12 @@ QStringList ReadWideTexts(const QString& document)
 
 } // namespace
 
-QCoro::Task<void> TileUpdater::Update(const QString& document)
+QCoro::Task<void> TileUpdater::Update(const QString& tileId, const QString& document)
 {
-    SetTexts(ReadWideTexts(document));
+    if (const QStringList texts = ReadWideTexts(document); tileId == APPLICATION_TILE_ID)
+        SetTexts(texts);
     return mWriter.Run(
-        [path = PathOfTile(APPLICATION_TILE_ID), content = document.toUtf8()] { FileSystem::WriteAll(path, content); });
+        [path = PathOfTile(tileId), content = document.toUtf8()] { FileSystem::WriteAll(path, content); });
 }
 
 QCoro::Task<void> TileUpdater::Clear(const QString& tileId)

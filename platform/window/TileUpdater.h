@@ -18,10 +18,10 @@ class TileUpdater : public QObject
 public:
     static constexpr char APPLICATION_TILE_ID[] = "Tile";
 
-    /// Replaces the application's tile. std::invalid_argument for a document that is no well-formed XML.
-    QCoro::Task<void> Update(const QString& document);
+    /// std::invalid_argument for a document that is no well-formed XML.
+    QCoro::Task<void> Update(const QString& tileId, const QString& document);
     /// Does nothing for a tile that does not exist.
-    QCoro::Task<void> Clear(const QString& tileId = APPLICATION_TILE_ID);
+    QCoro::Task<void> Clear(const QString& tileId);
 
     /// The lines of the application's wide tile; none while it is clear.
     QStringList Texts() const { return mTexts; }

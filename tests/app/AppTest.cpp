@@ -30,11 +30,6 @@ using testing::HasSubstr;
 class Shell : public AppFixture
 {
 protected:
-    static void WaitUntilIdle()
-    {
-        WaitUntil([] { return SpawnedOperationCount() == 0; });
-    }
-
     void StartSignedIn()
     {
         StartApp();
@@ -167,7 +162,7 @@ TEST_F(Shell, ALaterLaunchRaisesTheWindowAndSwitchesOnlyForAKnownArgument)
     const QSignalSpy raised(mRootFrame.get(), &RootFrame::activationRequested);
     const MessageLog<MainPageTabIndexChange> tabs;
     const MessageLog<FileTransTabIndexChange> lists;
-    for (const char* argument : {"ShowUploadPage", "startscreen", "", "ShowDownloadPage"})
+    for (const char* argument : {"ShowUploadPage", "Unknown", "", "ShowDownloadPage"})
         Publish(LaunchMessage{argument});
     WaitUntilIdle();
 
@@ -178,6 +173,28 @@ TEST_F(Shell, ALaterLaunchRaisesTheWindowAndSwitchesOnlyForAKnownArgument)
     EXPECT_EQ(lists[0].FileTransTabIndex, EFileTransTabIndex::EFILETRANSTAB_UPLOAD);
     EXPECT_EQ(lists[1].FileTransTabIndex, EFileTransTabIndex::EFILETRANSTAB_DOWNLOAD);
     EXPECT_TRUE(mService.Requests().empty());
+}
+
+TEST_F(Shell, ALaunchWhileTheKeyringIsAskedIsFollowedOnceThereIsAPage)
+{
+    Authenticate();
+    TestWindow& page = Window();
+    App app;
+    Spawn(app.OnLaunched());
+    ServiceLocator::Get<ILoginDb>()->InsertOrReplaceRecord(mAccount);
+    ASSERT_TRUE(page.Shows("startSpinner"));
+
+    Spawn(app.OnLaunched("ShowUploadPage"));
+    WaitUntilIdle();
+    EXPECT_TRUE(page.Shows("FileUploadViewContainer"));
+}
+
+TEST_F(Shell, AMinimizedWindowComesBackAsItWas)
+{
+    QQuickWindow& window = Window().Window();
+    window.setWindowStates(Qt::WindowMaximized | Qt::WindowMinimized);
+    mRootFrame->Activate();
+    EXPECT_EQ(window.windowStates(), Qt::WindowMaximized);
 }
 
 struct EndedTask : ITaskCmd

@@ -20,7 +20,7 @@ protected:
     static void Upload()
     {
         Await(BugReport::CheckReportPreviousException());
-        WaitUntil([] { return SpawnedOperationCount() == 0; });
+        WaitUntilIdle();
     }
 
     static QByteArray Md5Sum(const QByteArray& bytes) { return RunTool("md5sum", bytes).left(32); }

@@ -24,11 +24,6 @@ protected:
         return Window();
     }
 
-    static void WaitUntilIdle(std::source_location caller = std::source_location::current())
-    {
-        WaitUntil([] { return Platform::SpawnedOperationCount() == 0; }, caller);
-    }
-
     /// Asks for a download of a new cloud file, into the test's folder.
     void Download(const QString& name, const QByteArray& content = RandomBytes(200'000))
     {

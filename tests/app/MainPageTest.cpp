@@ -65,7 +65,7 @@ TEST_F(MainPage, ASecondLaunchSwitchesTheRunningWindowWithoutACount)
     const auto server = instance.Listen([](const QString& argument) { Publish(LaunchMessage{argument}); });
 
     for (const auto& [argument, shown] :
-         {std::pair("startscreen", "FileBrowseContainer"), std::pair("ShowUploadPage", "FileUploadViewContainer"),
+         {std::pair("Unknown", "FileBrowseContainer"), std::pair("ShowUploadPage", "FileUploadViewContainer"),
           std::pair("ShowDownloadPage", "FileDownloadViewContainer")}) {
         const qsizetype raisedBefore = raised.size();
         QProcess second;

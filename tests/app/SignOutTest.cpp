@@ -83,6 +83,19 @@ TEST_F(SigningOut, WorksAfterAFailedReLogin)
     ExpectSignedOut();
 }
 
+TEST_F(SigningOut, DuringAReLoginShowsNoRefusalOnTheLoginPage)
+{
+    TestWindow& page = OpenMainPage();
+    mService.Script(RequestKind::Login, Fault::Stall{});
+    mService.ExpireSessions();
+    Await(Hub().RefreshUserSpaceInfo());
+    WaitUntil([this] { return mService.StalledCount() == 1; });
+
+    ClickSignOut();
+    ExpectSignedOut();
+    EXPECT_FALSE(page.Shows("textBoxCommonError"));
+}
+
 TEST_F(SigningOut, WorksWhileTheServiceIsDown)
 {
     mService.Script(RequestKind::UserInfo, Fault::ErrNo(2), Every());

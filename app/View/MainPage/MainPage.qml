@@ -6,7 +6,7 @@ FocusScope {
     id: page
 
     readonly property MainPageViewModel mainViewModel: MainPageViewModel {}
-    readonly property bool signingOut: leftSideBar.viewModel.IsSigningOut
+    readonly property bool signingOut: leftSideBar.leftSideBarViewModel.IsSigningOut
 
     // A hidden page must not keep the keyboard. The one that appears takes it, unless the tabs are being worked by key.
     component PageContainer: FocusScope {

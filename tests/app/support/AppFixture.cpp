@@ -2,6 +2,7 @@
 
 #include "business/login/ILoginDb.h"
 #include "common/statistics/ILogStatistics.h"
+#include "platform/Async.h"
 
 namespace Testing {
 
@@ -68,6 +69,11 @@ void AppFixture::SignInThroughApp(const QString& name)
 {
     Await(LoginState().LogIn(LoginSubType::LOGINTYPE_SUBTYPE_KELPA_PASSPORT_UNKNOWWN, name, DevService::DEMO_PASSWORD));
     Await(Hub().WhenReady());
+}
+
+void AppFixture::WaitUntilIdle(std::source_location caller)
+{
+    WaitUntil([] { return SpawnedOperationCount() == 0; }, caller);
 }
 
 const QStringList& AppFixture::RecordUsage()

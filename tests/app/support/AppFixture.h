@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <source_location>
 
 namespace Testing {
 
@@ -28,6 +29,9 @@ protected:
     void StartApp();
     /// Signs in as the login page would, and waits until the running App has opened the user's databases.
     static void SignInThroughApp(const QString& name = DevService::DEMO_ACCOUNT);
+
+    /// Waits until every spawned operation has ended.
+    static void WaitUntilIdle(std::source_location caller = std::source_location::current());
 
     /// Puts a recorder in the statistics service's place, and returns the keys counted from now on, in their order.
     const QStringList& RecordUsage();

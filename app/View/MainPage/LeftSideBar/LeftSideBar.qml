@@ -6,7 +6,7 @@ import KelpaNuve
 Rectangle {
     id: bar
 
-    readonly property LeftSideBarViewModel viewModel: LeftSideBarViewModel {}
+    readonly property LeftSideBarViewModel leftSideBarViewModel: LeftSideBarViewModel {}
 
     component BarButton: IconButton {
         Layout.alignment: Qt.AlignHCenter
@@ -33,7 +33,7 @@ Rectangle {
             objectName: "listBoxPageSelection"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.spaceMedium
-            viewModel: bar.viewModel
+            viewModel: bar.leftSideBarViewModel
         }
 
         Item {
@@ -44,14 +44,14 @@ Rectangle {
             objectName: "buttonRecycle"
             iconName: "recycle-bin"
             text: Texts.Get("SIDEBAR_RECYCLE_BIN")
-            onClicked: bar.viewModel.RecycleCommand.Execute()
+            onClicked: bar.leftSideBarViewModel.RecycleCommand.Execute()
         }
 
         BarButton {
             objectName: "buttonSetting"
             iconName: "settings"
             text: Texts.Get("SIDEBAR_SETTINGS")
-            onClicked: bar.viewModel.SettingCommand.Execute()
+            onClicked: bar.leftSideBarViewModel.SettingCommand.Execute()
         }
     }
 
