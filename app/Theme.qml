@@ -55,7 +55,6 @@ QtObject {
     readonly property int sideBarWidth: 68
     readonly property int iconSize: 20
     readonly property int listIconSize: 32
-    readonly property int gridIconSize: 64
 
     // A window narrower than this shows its pages in their narrow state.
     readonly property int wideThreshold: 760

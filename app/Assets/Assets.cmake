@@ -7,14 +7,12 @@ set(sideBar ${images}/MainPage/LeftSideBar)
 set(transferPage ${images}/MainPage/TransferPage)
 
 # Icons are coloured here because tinting them at run time would take a shader.
-set(tones normal accent danger white)
+set(tones normal white)
 set(normal "#4A5568")
-set(accent "#3888FF")
-set(danger "#D93A32")
 set(white "#FFFFFF")
 foreach(icon IN ITEMS
-        alert check chevron-right close delete download external files grid list more move new-folder open-folder
-        pause recycle-bin refresh rename resume retry select settings sign-out sort transfers upload)
+        check chevron-right close delete download grid list more move new-folder open-folder pause recycle-bin refresh
+        rename resume retry select settings sign-out sort upload)
     foreach(tone IN LISTS tones)
         kelpanuve_render_picture(Images/Icons/${icon}.svg ${images}/Icons/${tone}/${icon}.png 20 COLOR ${${tone}})
     endforeach()

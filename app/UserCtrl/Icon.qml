@@ -1,7 +1,7 @@
 import QtQuick
 import KelpaNuve
 
-// One of the stroke icons in Assets/Images/Icons. Its tone is "normal", "accent", "danger" or "white".
+// One of the stroke icons in Assets/Images/Icons. Its tone is "normal" or "white".
 PackageImage {
     property string name
     property string tone: "normal"

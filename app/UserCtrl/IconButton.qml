@@ -6,7 +6,6 @@ BaseButton {
     id: button
 
     property string iconName
-    property string tone: "normal"
 
     toolTip: text
 
@@ -14,7 +13,6 @@ BaseButton {
         Icon {
             anchors.centerIn: parent
             name: button.iconName
-            tone: button.tone
         }
     }
 
