@@ -9,6 +9,8 @@ Text {
     elide: Text.ElideRight
     wrapMode: wraps ? Text.Wrap : Text.NoWrap
     maximumLineCount: wraps ? undefined : 1
+    // Said outright, or a name in a right-to-left script would move away from its icon.
+    horizontalAlignment: Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
     color: Theme.text
     font.pixelSize: Theme.fontBody

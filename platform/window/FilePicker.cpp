@@ -2,6 +2,7 @@
 
 #include "platform/Promise.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -39,8 +40,9 @@ public:
 private:
     QFileDialog* CreateDialog(const QString& title, QFileDialog::FileMode mode)
     {
-        auto* dialog =
-            new QFileDialog(nullptr, title, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        // A start folder that does not exist would be offered as the file's name.
+        const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        auto* dialog = new QFileDialog(nullptr, title, documents.exists() ? documents.path() : QDir::homePath());
         dialog->setFileMode(mode);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setWindowModality(Qt::ApplicationModal);

@@ -179,7 +179,7 @@
 <message id="TOAST_DELETE_FAIL_NETWORK"><translation>删除失败，请检查网络。</translation></message>
 <message id="TOAST_DOWNLOAD_TASK_ADD_SUCCESS"><translation>已添加到下载列表。</translation></message>
 <message id="TOAST_DOWNLOAD_TASK_ALL_FAILED"><translation>下载结束：{0} 个文件失败。</translation></message>
-<message id="TOAST_DOWNLOAD_TASK_ALL_FAIL_SUCCEED"><translation>下载结束：{0} 个文件成功，{1} 个文件失败。</translation></message>
+<message id="TOAST_DOWNLOAD_TASK_ALL_FAIL_SUCCEED"><translation>下载结束：{0} 个成功，{1} 个失败。</translation></message>
 <message id="TOAST_DOWNLOAD_TASK_ALL_SUCCEED"><translation>下载完成：共 {0} 个文件。</translation></message>
 <message id="TOAST_DOWNLOAD_TASK_SINGLE_FAILED"><translation>有文件下载失败。</translation></message>
 <message id="TOAST_FILE_OPERATE_FAIL_DEFAULT"><translation>操作失败，请稍后再试。</translation></message>
@@ -195,7 +195,7 @@
 <message id="TOAST_RENAME_FAIL_NETWORK"><translation>重命名失败，请检查网络。</translation></message>
 <message id="TOAST_UPLOAD_TASK_ADD_SUCCESS"><translation>已添加到上传列表。</translation></message>
 <message id="TOAST_UPLOAD_TASK_ALL_FAILED"><translation>上传结束：{0} 个文件失败。</translation></message>
-<message id="TOAST_UPLOAD_TASK_ALL_FAIL_SUCCEED"><translation>上传结束：{0} 个文件成功，{1} 个文件失败。</translation></message>
+<message id="TOAST_UPLOAD_TASK_ALL_FAIL_SUCCEED"><translation>上传结束：{0} 个成功，{1} 个失败。</translation></message>
 <message id="TOAST_UPLOAD_TASK_ALL_SUCCEED"><translation>上传完成：共 {0} 个文件。</translation></message>
 <message id="TOAST_UPLOAD_TASK_SINGLE_FAILED"><translation>有文件上传失败。</translation></message>
 

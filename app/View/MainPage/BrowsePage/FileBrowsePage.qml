@@ -23,7 +23,7 @@ FocusScope {
         Item {
             objectName: "FileBrowseToolBarContainer"
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.toolBarHeight
+            Layout.preferredHeight: Theme.toolBarHeight - divider.implicitHeight
 
             FileBrowseToolBar {
                 anchors.fill: parent
@@ -33,6 +33,8 @@ FocusScope {
         }
 
         Divider {
+            id: divider
+
             Layout.fillWidth: true
         }
 

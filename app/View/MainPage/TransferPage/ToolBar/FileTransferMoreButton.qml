@@ -11,6 +11,7 @@ IconButton {
     objectName: `button${sideName}MoreCtrl`
     iconName: "more"
     text: Texts.Get("COMMON_MORE")
+    toolTip: menu.visible ? "" : text
     enabled: side.DeleteAllEnabled
     onClicked: menu.open()
     onVisibleChanged: menu.close()
