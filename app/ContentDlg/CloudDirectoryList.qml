@@ -46,7 +46,8 @@ ListView {
         // The second half of a double click must not open a folder of the next level.
         onDoubleClicked: mouse => mouse.accepted = true
 
-        Keys.enabled: ListView.isCurrentItem
+        ListView.onIsCurrentItemChanged: modelData.IsSelected = ListView.isCurrentItem
+        Keys.enabled: modelData.IsSelected
         Keys.onReturnPressed: event => openByKey(event)
         Keys.onEnterPressed: event => openByKey(event)
         Keys.onSpacePressed: event => openByKey(event)
@@ -54,13 +55,14 @@ ListView {
         Accessible.role: Accessible.ListItem
         Accessible.name: modelData.Name
         Accessible.focusable: true
+        Accessible.selected: modelData.IsSelected
         Accessible.onPressAction: open()
 
         ItemBackground {
             anchors.fill: parent
             hovered: row.containsMouse
             pressed: row.containsPress
-            focused: row.activeFocus && row.ListView.isCurrentItem
+            focused: row.activeFocus && row.modelData.IsSelected
         }
 
         PackageImage {
@@ -71,9 +73,7 @@ ListView {
             address: row.modelData.DirectoryImage
         }
 
-        PlainLabel {
-            id: textName
-
+        ElidedLabel {
             objectName: "textName"
             x: icon.x + Theme.listIconSize + Theme.spaceMedium
             width: row.width - x - Theme.spaceLarge
@@ -81,11 +81,6 @@ ListView {
             text: row.modelData.Name
             elide: Text.ElideMiddle
             Accessible.ignored: true
-
-            PlainToolTip {
-                text: textName.text
-                shown: row.containsMouse && textName.truncated
-            }
         }
     }
 }

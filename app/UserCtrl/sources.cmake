@@ -8,6 +8,7 @@ kelpanuve_add_app_sources(
     IconButton.qml
     ItemBackground.qml
     LinkButton.qml
+    ListKeys.qml
     LoadingControl.qml
     NavigateControl.qml
     NavigateItem.qml

@@ -18,7 +18,8 @@ public:
     virtual void OnCloudDirectoryOpen(const QString& path) = 0;
 };
 
-/// One folder of the move-target chooser.
+/// One folder of the move-target chooser. It is selected while the keyboard is on it, which does not make it the
+/// target.
 class CloudDirectoryItem : public QObject
 {
     Q_OBJECT
@@ -27,23 +28,34 @@ class CloudDirectoryItem : public QObject
     Q_PROPERTY(QString Name READ Name CONSTANT)
     Q_PROPERTY(QString Path READ Path CONSTANT)
     Q_PROPERTY(QString DirectoryImage READ DirectoryImage CONSTANT)
+    Q_PROPERTY(bool IsSelected MEMBER mIsChecked NOTIFY isSelectedChanged)
     Q_PROPERTY(Platform::RelayCommand* NameCommand MEMBER NameCommand CONSTANT)
 
 public:
-    CloudDirectoryItem(QString path, ICloudDirectoryItemExt& owner, QObject* parent)
-        : QObject(parent), mPath(std::move(path)), mCloudDirectoryItemExt(owner)
+    CloudDirectoryItem(const QString& path, ICloudDirectoryItemExt& owner, QObject* parent)
+        : QObject(parent),
+          mDisplayName(ModelHelper::GetDisplayName(path)),
+          mPath(path),
+          mDirImage(ModelHelper::GetFileTypeListIcon(true, path)),
+          mCloudDirectoryItemExt(owner)
     {}
 
-    QString Name() const { return ModelHelper::GetDisplayName(mPath); }
+    QString Name() const { return mDisplayName; }
     QString Path() const { return mPath; }
-    QString DirectoryImage() const { return ModelHelper::GetFileTypeListIcon(true, mPath); }
+    QString DirectoryImage() const { return mDirImage; }
 
     Platform::RelayCommand* const NameCommand = new Platform::RelayCommand(this, &CloudDirectoryItem::OnNameClicked);
+
+Q_SIGNALS:
+    void isSelectedChanged();
 
 private:
     void OnNameClicked() { mCloudDirectoryItemExt.OnCloudDirectoryOpen(mPath); }
 
+    QString mDisplayName;
     QString mPath;
+    QString mDirImage;
+    bool mIsChecked = false;
     ICloudDirectoryItemExt& mCloudDirectoryItemExt;
 };
 

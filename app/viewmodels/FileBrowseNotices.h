@@ -31,9 +31,14 @@ inline constexpr Notice MOVE_INTO_SAME_FOLDER{"MESSAGE_TITLE_FORBID_MOVE",
                                               "TOAST_MOVE_FAIL_TARGET_DIR_SAME_AS_CURRENT"};
 inline constexpr Notice DOWNLOAD_FOLDER{"MESSAGE_TITLE_DIRECTORY_DOWNLOAD_NOT_SUPPORT"};
 inline constexpr Notice UPLOAD_TOO_MANY{"MESSAGE_TITLE_ADD_UPLOAD_FAIL", "MESSAGE_TIP_UPLOAD_EXCEED_LIMIT"};
+inline constexpr Notice NO_DATABASES{"MESSAGE_TITLE_TRANSFER_UNAVAILABLE", "MESSAGE_TIP_TRANSFER_UNAVAILABLE"};
 inline constexpr Notice KEEP_APP_FOREGROUND{"MESSAGE_TITLE_KEEP_APP_FOREGROUND", "MESSAGE_TIP_KEEP_APP_FOREGROUND"};
 
 /// Ends when the dialog has closed. The limit goes into a text that names one.
 QCoro::Task<void> Show(QObject* owner, Notice notice, qint64 limit = 0);
+
+/// Waits for the user's databases, which every transfer needs, and yields whether they are open. If they could not be
+/// opened, the user has been told so.
+QCoro::Task<bool> AwaitDatabases(QObject* owner);
 
 } // namespace KelpaNuve::FileBrowseNotices

@@ -18,6 +18,7 @@
 #include "platform/window/FilePicker.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace KelpaNuve {
@@ -41,17 +42,25 @@ bool IsIncludeAppDirectory(const FileViewItemList& items)
     return std::ranges::find(items, AppConfig::AppPath(), &FileViewItem::Path) != items.end();
 }
 
-QCoro::Task<void> WhenDatabasesAreOpen(QObject* owner)
-{
-    return WhileAlive(owner, ServiceLocator::Get<IAppLogicCenter>()->WhenReady());
-}
-
 IPersonalSetting& Settings()
 {
     return ServiceLocator::Get<IAppLogicCenter>()->PersonalSetting();
 }
 
 } // namespace
+
+template <typename Result>
+QCoro::Task<Result> FileBrowsePageViewModel::WhileEntriesLeave(QString folder, qsizetype count,
+                                                               QCoro::Task<Result> request)
+{
+    mLeavingCount += count;
+    ++mListing.shiftCount;
+    Result result = co_await WhileAlive(this, std::move(request));
+    mLeavingCount -= count;
+    // Whatever the outcome: a request whose reply was lost may have been carried out.
+    EditFolder(folder, [this, count] { RewindListing(count); });
+    co_return result;
+}
 
 QCoro::Task<void> FileBrowsePageViewModel::OnCreateDirectoryMessage(CreateDirectoryMessage message)
 {
@@ -66,15 +75,15 @@ QCoro::Task<void> FileBrowsePageViewModel::OnCreateDirectoryMessage(CreateDirect
 
 QCoro::Task<void> FileBrowsePageViewModel::OnRenameFileMessage()
 {
-    const FileViewItemList items = GetCurrentSelectItems();
-    if (IsIncludeAppDirectory(items))
+    if (IsIncludeAppDirectory(GetCurrentSelectItems()))
         co_return co_await Show(this, RENAME_APP_FOLDER);
-    if (items.isEmpty())
+    const std::shared_ptr<FileViewItem> item = GetFirstSelectItem();
+    if (!item)
         co_return;
 
-    const QString oldPath = items.first()->Path();
-    const bool isDir = items.first()->IsDir();
-    RenameFileDialog dialog(oldPath, isDir);
+    const QString folder = mCurrentDir;
+    const QString oldPath = item->Path();
+    RenameFileDialog dialog(oldPath, item->IsDir());
     co_await dialog.ShowAsync(this);
     const QString newPath = dialog.GetNewFilePath();
     if (newPath.isEmpty())
@@ -83,7 +92,7 @@ QCoro::Task<void> FileBrowsePageViewModel::OnRenameFileMessage()
         co_return co_await Show(this, RENAME_TO_DOTS);
 
     SendRenameFileStartMessage();
-    const FileOpResult result = co_await WhileAlive(this, RenameFile(oldPath, newPath, isDir));
+    const FileOpResult result = co_await WhileEntriesLeave(folder, 1, RenameFile(oldPath, newPath, item->IsDir()));
     if (result.ErrorCode == SUCCESS)
         UpdateFileItemPath(oldPath, result.DestPath);
     SendRenameFileEndMessage(result.ErrorCode);
@@ -93,7 +102,7 @@ QCoro::Task<void> FileBrowsePageViewModel::OnDeleteFileMessage()
 {
     const QString folder = mCurrentDir;
     const FileViewItemList items = GetCurrentSelectItems();
-    if (items.size() > MAX_DELETE_COUNT_PER_TIME)
+    if (GetCurrentSelectCount() > MAX_DELETE_COUNT_PER_TIME)
         co_return co_await Show(this, DELETE_TOO_MANY, MAX_DELETE_COUNT_PER_TIME);
     if (IsIncludeAppDirectory(items))
         co_return co_await Show(this, DELETE_APP_FOLDER);
@@ -106,7 +115,7 @@ QCoro::Task<void> FileBrowsePageViewModel::OnDeleteFileMessage()
         co_return;
 
     SendDeleteFileStartMessage();
-    const FileOpResults results = co_await WhileAlive(this, DeleteFiles(items));
+    const FileOpResults results = co_await WhileEntriesLeave(folder, items.size(), DeleteFiles(items));
     RemoveSuccessItems(folder, results);
     SendDeleteFileEndMessage(results);
     ShowEmptyViewIfEmptied(folder);
@@ -116,7 +125,7 @@ QCoro::Task<void> FileBrowsePageViewModel::OnMoveFileMessage()
 {
     const QString folder = mCurrentDir;
     const FileViewItemList items = GetCurrentSelectItems();
-    if (items.size() > MAX_MOVE_COUNT_PER_TIME)
+    if (GetCurrentSelectCount() > MAX_MOVE_COUNT_PER_TIME)
         co_return co_await Show(this, MOVE_TOO_MANY, MAX_MOVE_COUNT_PER_TIME);
     if (IsIncludeAppDirectory(items))
         co_return co_await Show(this, MOVE_APP_FOLDER);
@@ -132,7 +141,7 @@ QCoro::Task<void> FileBrowsePageViewModel::OnMoveFileMessage()
         co_return co_await Show(this, MOVE_INTO_SAME_FOLDER);
 
     SendMoveFileStartMessage();
-    const FileOpResults results = co_await WhileAlive(this, MoveFiles(items, target));
+    const FileOpResults results = co_await WhileEntriesLeave(folder, items.size(), MoveFiles(items, target));
     RemoveSuccessItems(folder, results);
     SendMoveFileEndMessage(results);
     ShowEmptyViewIfEmptied(folder);
@@ -146,7 +155,8 @@ QCoro::Task<void> FileBrowsePageViewModel::OnDownloadFileMessage(DownloadFileMes
     if (items.isEmpty())
         co_return;
 
-    co_await WhenDatabasesAreOpen(this);
+    if (!co_await AwaitDatabases(this))
+        co_return;
     SendDownloadTaskAddStartMessage();
     DownloadFiles(items, message.DownloadPath);
     SendDownloadTaskAddEndMessage();
@@ -162,7 +172,8 @@ QCoro::Task<void> FileBrowsePageViewModel::OnUploadFileMessage()
     if (files.isEmpty())
         co_return;
 
-    co_await WhenDatabasesAreOpen(this);
+    if (!co_await AwaitDatabases(this))
+        co_return;
     if (files.size() + Utility::GetIncompleteTaskCount(false) > AppConfig::MaxUploadFileCount())
         co_return co_await Show(this, UPLOAD_TOO_MANY, AppConfig::MaxUploadFileCount());
 

@@ -8,6 +8,7 @@
 #include "platform/Messenger.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace KelpaNuve {
@@ -76,7 +77,9 @@ QCoro::Task<FileListItems> FileBrowsePageViewModel::LoadMoreItem(quint32 start)
     const auto isShown = [this](const FileListItem& item) { return CurrentView().Contains(item.path); };
     while (true) {
         // An entry put in front may belong further down in the service's order, and `start` would then skip another.
-        const quint32 offset = std::min(start, mListing.readCount);
+        const quint32 seen = std::min(start, mListing.readCount);
+        // The service may already have carried out what it has not yet answered.
+        const quint32 offset = seen - std::min<qsizetype>(seen, mLeavingCount);
         const quint64 shiftCount = mListing.shiftCount;
         const FileListResult reply = co_await FetchPage(offset, MAX_LOAD_FILE_COUNT_PER_TIME);
         if (serial != mListing.serial || reply.errNo != SUCCESS)
@@ -85,7 +88,7 @@ QCoro::Task<FileListItems> FileBrowsePageViewModel::LoadMoreItem(quint32 start)
             continue;
 
         mListing.readCount = offset + static_cast<quint32>(reply.fileList.size());
-        const bool onlyOverlaps = offset < start && reply.fileList.size() >= MAX_LOAD_FILE_COUNT_PER_TIME &&
+        const bool onlyOverlaps = seen < start && reply.fileList.size() >= MAX_LOAD_FILE_COUNT_PER_TIME &&
                                   std::ranges::all_of(reply.fileList, isShown);
         if (!onlyOverlaps)
             co_return reply.fileList;
@@ -246,7 +249,6 @@ void FileBrowsePageViewModel::InsertFileItemFront(const FileListItem& item)
 
 void FileBrowsePageViewModel::RemoveFileItem(const QString& path)
 {
-    RewindListing();
     for (FileViewViewModel* view : std::as_const(mFileViewModels))
         view->RemoveFileItem(path);
 }
@@ -267,19 +269,19 @@ void FileBrowsePageViewModel::UpdateFileItemPath(const QString& oldPath, const Q
         if (!CurrentView().Contains(oldPath))
             return;
         // The service found the new name free, so an entry that still shows it has gone.
-        if (CurrentView().Contains(newPath))
+        if (CurrentView().Contains(newPath)) {
+            RewindListing(1);
             RemoveFileItem(newPath);
-        RewindListing();
+        }
         for (FileViewViewModel* view : std::as_const(mFileViewModels))
             view->UpdateItemPath(oldPath, newPath);
     });
 }
 
-// An entry has left the part that was read, or may have, so the unread ones begin a place earlier.
-void FileBrowsePageViewModel::RewindListing()
+// So many entries have left the part that was read, or may have, so the unread ones begin that much earlier.
+void FileBrowsePageViewModel::RewindListing(qsizetype count)
 {
-    if (mListing.readCount > 0)
-        --mListing.readCount;
+    mListing.readCount -= std::min<qsizetype>(mListing.readCount, count);
     ++mListing.shiftCount;
 }
 
@@ -291,6 +293,11 @@ void FileBrowsePageViewModel::ShowEmptyViewIfEmptied(const QString& folder)
         FileManagerUtility::SendFileCountChangeMessage(0);
         ShowBrowseView(EBROWSEVIEW_EMPTY);
     });
+}
+
+std::shared_ptr<FileViewItem> FileBrowsePageViewModel::GetFirstSelectItem() const
+{
+    return GetCurrentSelectItems().value(0);
 }
 
 void FileBrowsePageViewModel::ShowBrowseView(EBrowseViewType type)

@@ -8,6 +8,7 @@
 #include "business/config/AppConfig.h"
 #include "business/files/EFileListSortType.h"
 #include "business/files/FileListResult.h"
+#include "business/files/FileOp.h"
 #include "business/login/LoginMessages.h"
 #include "business/transfer/FileTransferMessages.h"
 #include "platform/window/ViewModelBase.h"
@@ -20,6 +21,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace KelpaNuve {
@@ -115,13 +117,20 @@ private:
     void RemoveFileItem(const QString& path);
     void RemoveSuccessItems(const QString& folder, const FileOpResults& results);
     void UpdateFileItemPath(const QString& oldPath, const QString& newPath);
-    void RewindListing();
+    /// Awaits a request that takes so many of the folder's entries out of their places, and keeps the pages read
+    /// meanwhile and afterwards from skipping the entries that move up.
+    template <typename Result>
+    QCoro::Task<Result> WhileEntriesLeave(QString folder, qsizetype count, QCoro::Task<Result> request);
+    void RewindListing(qsizetype count);
     void ShowEmptyViewIfEmptied(const QString& folder);
 
     void AddFileViewModel(EFileViewType type, FileViewViewModel* viewModel) { mFileViewModels[type] = viewModel; }
     FileViewViewModel& CurrentView() const { return *mFileViewModels[mCurrenFileViewType]; }
     int GetCurrentFileItemCount() const { return CurrentView().GetFileItemCount(); }
+    int GetCurrentSelectCount() const { return CurrentView().GetSelectItemCount(); }
     FileViewItemList GetCurrentSelectItems() const { return CurrentView().GetSelectItems(); }
+    /// Null when nothing is selected.
+    std::shared_ptr<FileViewItem> GetFirstSelectItem() const;
 
     void ShowBrowseView(EBrowseViewType type);
     Platform::Visibility VisibilityOf(EBrowseViewType type) const { return Platform::VisibleIf(mBrowseView == type); }
@@ -133,6 +142,8 @@ private:
     EBrowseViewType mBrowseView = EBROWSEVIEW_LOADING;
     QMap<EFileViewType, FileViewViewModel*> mFileViewModels;
     Listing mListing;
+    /// The entries of the requests that WhileEntriesLeave awaits.
+    qsizetype mLeavingCount = 0;
     bool mHasCheckedForegroundPrompt = false;
 };
 

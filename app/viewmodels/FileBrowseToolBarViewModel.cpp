@@ -29,9 +29,7 @@ namespace {
 QCoro::Task<QString> ReadDownloadPath()
 {
     const auto center = ServiceLocator::Get<AppLogicCenter::IAppLogicCenter>();
-    co_await center->WhenReady();
-    co_return co_await center->PersonalSetting().GetString(SettingIndice::DOWNLOAD_SECTION,
-                                                           SettingIndice::DOWNLOAD_DIRECTORY_KEY);
+    return center->PersonalSetting().GetString(SettingIndice::DOWNLOAD_SECTION, SettingIndice::DOWNLOAD_DIRECTORY_KEY);
 }
 
 } // namespace
@@ -42,13 +40,13 @@ FileBrowseToolBarViewModel::FileBrowseToolBarViewModel(QObject* parent)
       BrowseModeCommand(new RelayCommand(this, &FileBrowseToolBarViewModel::OnBrowseModeClicked)),
       ChangeViewTypeCommand(new RelayCommand(this, &FileBrowseToolBarViewModel::OnChangeViewTypeClicked)),
       ChangeSortTypeCommand(new RelayCommand(this, &FileBrowseToolBarViewModel::OnChangeSortTypeClicked)),
-      UploadCommand(new RelayCommand(this, FileManagerUtility::SendUploadFileMessage)),
+      UploadCommand(new RelayCommand(this, &OnUploadClicked)),
       CreateFolderCommand(new RelayCommand(this, &FileBrowseToolBarViewModel::OnCreateFolderClicked)),
-      RefreshCommand(new RelayCommand(this, &FileBrowseToolBarViewModel::OnRefreshClicked)),
+      RefreshCommand(new RelayCommand(this, &OnRefreshClicked)),
       DownloadCommand(new RelayCommand(this, &FileBrowseToolBarViewModel::OnDownloadClicked)),
-      MoveCommand(new RelayCommand(this, FileManagerUtility::SendMoveFileMessage)),
-      RenameCommand(new RelayCommand(this, FileManagerUtility::SendRenameFileMessage)),
-      DeleteCommand(new RelayCommand(this, FileManagerUtility::SendDeleteFileMessage)),
+      MoveCommand(new RelayCommand(this, &OnMoveClicked)),
+      RenameCommand(new RelayCommand(this, &OnRenameClicked)),
+      DeleteCommand(new RelayCommand(this, &OnDeleteClicked)),
       mNavigatePath(AppConfig::RootPath())
 {}
 
@@ -162,6 +160,9 @@ QCoro::Task<void> FileBrowseToolBarViewModel::OnDownloadClicked()
 {
     // The page stays in use while the user's databases are opening.
     const FileViewItemList items = mSelection;
+    if (!co_await FileBrowseNotices::AwaitDatabases(this))
+        co_return;
+
     QString folder = co_await WhileAlive(this, ReadDownloadPath());
     if (folder.isEmpty())
         folder = co_await GuideUserSetDownloadPath();

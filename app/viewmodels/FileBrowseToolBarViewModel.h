@@ -2,6 +2,7 @@
 
 #include "app/viewmodels/FileBrowseEnums.h"
 #include "app/viewmodels/FileBrowseMessages.h"
+#include "app/viewmodels/FileManagerUtility.h"
 #include "business/files/EFileListSortType.h"
 #include "platform/window/RelayCommand.h"
 #include "platform/window/ViewModelBase.h"
@@ -96,6 +97,10 @@ private:
     void OnChangeSortTypeClicked();
     QCoro::Task<void> OnCreateFolderClicked();
     static void OnRefreshClicked();
+    static void OnUploadClicked() { FileManagerUtility::SendUploadFileMessage(); }
+    static void OnMoveClicked() { FileManagerUtility::SendMoveFileMessage(); }
+    static void OnRenameClicked() { FileManagerUtility::SendRenameFileMessage(); }
+    static void OnDeleteClicked() { FileManagerUtility::SendDeleteFileMessage(); }
     QCoro::Task<void> OnDownloadClicked();
     /// Empty when the user chose no folder.
     QCoro::Task<QString> GuideUserSetDownloadPath();

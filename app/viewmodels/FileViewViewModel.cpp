@@ -130,7 +130,7 @@ void FileViewViewModel::ShowRows(int first, int end)
     FollowShownRows();
 }
 
-void FileViewViewModel::ItemClick(int row) const
+void FileViewViewModel::ListViewItemClick(int row) const
 {
     const auto item = mFileViewItems->Items().value(row);
     if (!item || mSelectMode != ESelectMode::None)
@@ -141,7 +141,7 @@ void FileViewViewModel::ItemClick(int row) const
         FileManagerUtility::SendFilePreviewMessage(item->Path());
 }
 
-void FileViewViewModel::ToggleSelection(int row)
+void FileViewViewModel::FileViewSelectionChanged(int row)
 {
     const auto item = mFileViewItems->Items().value(row);
     if (!item || mSelectMode != ESelectMode::Multiple)

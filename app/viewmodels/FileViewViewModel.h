@@ -55,14 +55,16 @@ public:
     /// These rows have joined and left the selection.
     void OnSelectionChanged(const QList<int>& added, const QList<int>& removed);
     void StartLoadThumbImage();
+    void LoadThumbImageEnd(const QString& path, bool opened);
 
     /// The view has room on screen for the rows from `first` up to, and not including, `end`.
     Q_INVOKABLE void ShowRows(int first, int end);
-    /// In browse mode, opens a folder or asks for a file's preview.
-    Q_INVOKABLE void ItemClick(int row) const;
+    /// In browse mode, opens a folder or asks for a file's preview. The grid's clicks come here too.
+    Q_INVOKABLE void ListViewItemClick(int row) const;
     /// In edit mode, selects or deselects the entry.
-    Q_INVOKABLE void ToggleSelection(int row);
-    Q_INVOKABLE void LoadThumbImageEnd(const QString& path, bool opened);
+    Q_INVOKABLE void FileViewSelectionChanged(int row);
+    Q_INVOKABLE void ImageThumbImageOpened(const QString& path) { LoadThumbImageEnd(path, true); }
+    Q_INVOKABLE void ImageThumbImageFailed(const QString& path) { LoadThumbImageEnd(path, false); }
 
 Q_SIGNALS:
     void selectModeChanged();

@@ -21,11 +21,11 @@ class NavigateItemViewModel : public QObject
 
 public:
     /// Without an owner, clicks are ignored.
-    NavigateItemViewModel(QString path, INavigateCtrlExt* owner, QObject* parent)
-        : QObject(parent), mFilePath(std::move(path)), mNavigateCtrlExt(owner)
+    NavigateItemViewModel(const QString& path, INavigateCtrlExt* owner, QObject* parent)
+        : QObject(parent), mDisplayName(ModelHelper::GetDisplayName(path)), mFilePath(path), mNavigateCtrlExt(owner)
     {}
 
-    QString Name() const { return ModelHelper::GetDisplayName(mFilePath); }
+    QString Name() const { return mDisplayName; }
 
     Platform::RelayCommand* const NameCommand = new Platform::RelayCommand(this, &NavigateItemViewModel::OnNameClicked);
 
@@ -36,6 +36,7 @@ private:
             mNavigateCtrlExt->OnNavigateTo(mFilePath);
     }
 
+    QString mDisplayName;
     QString mFilePath;
     INavigateCtrlExt* mNavigateCtrlExt;
 };

@@ -155,6 +155,7 @@
 <message id="MESSAGE_TIP_FORBID_DOT_FILENAME"><translation>A name can’t be made of dots only.</translation></message>
 <message id="MESSAGE_TIP_KEEP_APP_FOREGROUND"><translation>Transfers run only while KelpaNuve is open. If you close it, they continue the next time you start it.</translation></message>
 <message id="MESSAGE_TIP_LOCAL_FILE_NOT_EXIST"><translation>It may have been moved, renamed or deleted on this computer.</translation></message>
+<message id="MESSAGE_TIP_TRANSFER_UNAVAILABLE"><translation>KelpaNuve couldn’t open its data folder on this computer. Check that the disk has free space and can be written to, then start KelpaNuve again.</translation></message>
 <message id="MESSAGE_TIP_UPLOAD_EXCEED_LIMIT"><translation>The upload list holds up to {0} unfinished files. Choose fewer files, or wait for some to finish.</translation></message>
 <message id="MESSAGE_TITLE_ADD_UPLOAD_FAIL"><translation>Can’t add these uploads</translation></message>
 <message id="MESSAGE_TITLE_CONFIRM_DELETE_ALL_DOWNLOAD_RECORD"><translation>Remove all downloads from the list?</translation></message>
@@ -171,6 +172,7 @@
 <message id="MESSAGE_TITLE_LOCAL_FILE_NOT_EXIST"><translation>File not found</translation></message>
 <message id="MESSAGE_TITLE_OP_FILE_COUNT_EXCEED_LIMIT"><translation>Too many items selected</translation></message>
 <message id="MESSAGE_TITLE_SET_DEFAULT_DOWNLOAD_PATH"><translation>Where should downloads go?</translation></message>
+<message id="MESSAGE_TITLE_TRANSFER_UNAVAILABLE"><translation>Can’t start the transfer</translation></message>
 
 <!-- Toasts -->
 <message id="TOAST_CREATE_DIRECTORY_FAIL_DIRECOTRY_EXIST"><translation>Couldn’t create the folder: that name is already taken.</translation></message>

@@ -155,6 +155,7 @@
 <message id="MESSAGE_TIP_FORBID_DOT_FILENAME"><translation>名称不能只包含“.”。</translation></message>
 <message id="MESSAGE_TIP_KEEP_APP_FOREGROUND"><translation>传输仅在 KelpaNuve 运行时进行。关闭后，传输将在下次启动时继续。</translation></message>
 <message id="MESSAGE_TIP_LOCAL_FILE_NOT_EXIST"><translation>该文件可能已在本机上被移动、重命名或删除。</translation></message>
+<message id="MESSAGE_TIP_TRANSFER_UNAVAILABLE"><translation>KelpaNuve 无法打开本机上的数据文件夹。请确认磁盘有可用空间且可以写入，然后重新启动 KelpaNuve。</translation></message>
 <message id="MESSAGE_TIP_UPLOAD_EXCEED_LIMIT"><translation>上传列表最多容纳 {0} 个未完成的文件。请少选一些文件，或等待部分文件上传完成。</translation></message>
 <message id="MESSAGE_TITLE_ADD_UPLOAD_FAIL"><translation>无法添加上传任务</translation></message>
 <message id="MESSAGE_TITLE_CONFIRM_DELETE_ALL_DOWNLOAD_RECORD"><translation>删除全部下载记录？</translation></message>
@@ -171,6 +172,7 @@
 <message id="MESSAGE_TITLE_LOCAL_FILE_NOT_EXIST"><translation>找不到文件</translation></message>
 <message id="MESSAGE_TITLE_OP_FILE_COUNT_EXCEED_LIMIT"><translation>所选项目过多</translation></message>
 <message id="MESSAGE_TITLE_SET_DEFAULT_DOWNLOAD_PATH"><translation>设置下载文件夹</translation></message>
+<message id="MESSAGE_TITLE_TRANSFER_UNAVAILABLE"><translation>无法开始传输</translation></message>
 
 <!-- Toasts -->
 <message id="TOAST_CREATE_DIRECTORY_FAIL_DIRECOTRY_EXIST"><translation>新建文件夹失败：该名称已存在。</translation></message>

@@ -28,7 +28,7 @@ double FileTransItem::Progress() const
     return std::clamp(static_cast<double>(mTransSize) * 100 / static_cast<double>(mFileSize), 0.0, 100.0);
 }
 
-QString FileTransItem::Status() const
+QString FileTransItem::GetStatusText() const
 {
     switch (mTaskItemType) {
     case eFileTransTaskWaiting:

@@ -53,7 +53,7 @@ public:
     quint32 Rate() const { return mRate; }
     /// In percent.
     double Progress() const;
-    QString Status() const;
+    QString Status() const { return GetStatusText(); }
     QString ServerPath() const { return mServerPath; }
     QString LocalPath() const { return mLocalPath; }
     virtual QString Name() const;
@@ -85,6 +85,7 @@ protected:
     virtual QString GetErrorText(int code) const = 0;
 
 private:
+    QString GetStatusText() const;
     void SetState(EFileTransTaskType state, int errorCode);
     void SetPaths(QString serverPath, QString localPath);
 

@@ -1,22 +1,14 @@
 #include "app/models/transfer/FileTransItemGroup.h"
 
-#include "app/LocalizedStrings.h"
-
 #include <algorithm>
 #include <utility>
 
 namespace KelpaNuve {
 
-FileTransItemGroup::FileTransItemGroup(QString name, QString headerKey, QObject* parent)
-    : QAbstractListModel(parent), mName(std::move(name)), mHeaderKey(std::move(headerKey))
+void FileTransItemGroup::SetGroupHeader(const QString& header)
 {
-    connect(this, &FileTransItemGroup::rowsInserted, this, &FileTransItemGroup::groupHeaderChanged);
-    connect(this, &FileTransItemGroup::rowsRemoved, this, &FileTransItemGroup::groupHeaderChanged);
-}
-
-QString FileTransItemGroup::GroupHeader() const
-{
-    return LocalizedStrings::GetString(mHeaderKey, {Count()});
+    if (std::exchange(mGroupHeader, header) != header)
+        Q_EMIT groupHeaderChanged();
 }
 
 void FileTransItemGroup::Insert(int row, const FileTransItemList& items)

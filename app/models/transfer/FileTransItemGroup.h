@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <utility>
 
 namespace KelpaNuve {
 
@@ -23,15 +24,15 @@ class FileTransItemGroup : public QAbstractListModel
 public:
     enum Role { ItemRole = Qt::UserRole, GroupNameRole };
 
-    /// The header is the text of the key, with the number of items in it.
-    FileTransItemGroup(QString name, QString headerKey, QObject* parent);
+    FileTransItemGroup(QString name, QObject* parent) : QAbstractListModel(parent), mName(std::move(name)) {}
 
     /// Tells the groups apart, and unlike the header never changes.
     QString Name() const { return mName; }
-    QString GroupHeader() const;
+    QString GroupHeader() const { return mGroupHeader; }
     const FileTransItemList& FileTransItems() const { return mFileTransItems; }
     int Count() const { return static_cast<int>(mFileTransItems.size()); }
 
+    void SetGroupHeader(const QString& header);
     void Insert(int row, const FileTransItemList& items);
     /// Neighbouring rows go in one step.
     void RemoveIf(const std::function<bool(const FileTransItem&)>& leaves);
@@ -44,7 +45,7 @@ Q_SIGNALS:
 
 private:
     QString mName;
-    QString mHeaderKey;
+    QString mGroupHeader;
     FileTransItemList mFileTransItems;
 };
 

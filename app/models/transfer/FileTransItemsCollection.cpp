@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace KelpaNuve {
 namespace {
@@ -14,11 +15,14 @@ FileTransItemList Reversed(const FileTransItemList& items)
 
 } // namespace
 
-FileTransItemsCollection::FileTransItemsCollection(const HeaderKeys& headerKeys, QObject* parent)
+FileTransItemsCollection::FileTransItemsCollection(QObject* parent)
     : QConcatenateTablesProxyModel(parent),
-      mFailedItemGroup(new FileTransItemGroup("failed", headerKeys.failed, this)),
-      mRunningItemGroup(new FileTransItemGroup("running", headerKeys.running, this)),
-      mCompleteItemGroup(new FileTransItemGroup("complete", headerKeys.complete, this))
+      mFailedItemGroup(new FileTransItemGroup("failed", this)),
+      mRunningItemGroup(new FileTransItemGroup("running", this)),
+      mCompleteItemGroup(new FileTransItemGroup("complete", this)),
+      mItemTypeToItemGroup{{EFileTransTaskType::eFileTransTaskFail, mFailedItemGroup},
+                           {EFileTransTaskType::eFileTransTaskRunning, mRunningItemGroup},
+                           {EFileTransTaskType::eFileTransTaskCompleted, mCompleteItemGroup}}
 {
     setObjectName("FileTransItemsCollection");
     for (FileTransItemGroup* group : Groups())
@@ -35,16 +39,11 @@ QVariantList FileTransItemsCollection::NonEmptyGroups() const
     return groups;
 }
 
-FileTransItemGroup* FileTransItemsCollection::GroupOf(EFileTransTaskType state) const
+std::shared_ptr<FileTransItem> FileTransItemsCollection::GetItemFromGroup(qint64 id,
+                                                                          const FileTransItemGroup& group) const
 {
-    switch (state) {
-    case EFileTransTaskType::eFileTransTaskFail:
-        return mFailedItemGroup;
-    case EFileTransTaskType::eFileTransTaskCompleted:
-        return mCompleteItemGroup;
-    default:
-        return mRunningItemGroup;
-    }
+    const Entry entry = mEntries.value(id);
+    return entry.group == &group ? entry.item : nullptr;
 }
 
 void FileTransItemsCollection::Place(const FileTransItemList& items, int newerCompleteCount)

@@ -5,6 +5,7 @@
 
 #include <QConcatenateTablesProxyModel>
 #include <QHash>
+#include <QMap>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,21 +22,16 @@ class FileTransItemsCollection : public QConcatenateTablesProxyModel
     QML_ANONYMOUS
 
 public:
-    struct HeaderKeys
-    {
-        const char* failed;
-        const char* running;
-        const char* complete;
-    };
+    explicit FileTransItemsCollection(QObject* parent);
 
-    FileTransItemsCollection(const HeaderKeys& headerKeys, QObject* parent);
-
-    const FileTransItemGroup& Failed() const { return *mFailedItemGroup; }
-    const FileTransItemGroup& Running() const { return *mRunningItemGroup; }
-    const FileTransItemGroup& Complete() const { return *mCompleteItemGroup; }
+    FileTransItemGroup& Failed() const { return *mFailedItemGroup; }
+    FileTransItemGroup& Running() const { return *mRunningItemGroup; }
+    FileTransItemGroup& Complete() const { return *mCompleteItemGroup; }
     QVariantList NonEmptyGroups() const;
     /// Null for a task that is not listed.
     std::shared_ptr<FileTransItem> Find(qint64 id) const { return mEntries.value(id).item; }
+    /// Null for a task that is not in that group.
+    std::shared_ptr<FileTransItem> GetItemFromGroup(qint64 id, const FileTransItemGroup& group) const;
 
     /// Puts each item into the group of its state, unless it is there: at the end of the running group, and one after
     /// the other at the top of the failed and the complete group. So many rows of the latter stay above the new ones.
@@ -57,11 +53,15 @@ private:
     {
         return {mFailedItemGroup, mRunningItemGroup, mCompleteItemGroup};
     }
-    FileTransItemGroup* GroupOf(EFileTransTaskType state) const;
+    FileTransItemGroup* GroupOf(EFileTransTaskType state) const
+    {
+        return mItemTypeToItemGroup.value(state, mRunningItemGroup);
+    }
 
     FileTransItemGroup* mFailedItemGroup;
     FileTransItemGroup* mRunningItemGroup;
     FileTransItemGroup* mCompleteItemGroup;
+    QMap<EFileTransTaskType, FileTransItemGroup*> mItemTypeToItemGroup;
     QHash<qint64, Entry> mEntries;
 };
 

@@ -10,13 +10,15 @@
 namespace KelpaNuve {
 namespace {
 
+constexpr char TAG[] = "FileDownloadView";
+
 constexpr FileTransferViewModel::Side DOWNLOADS{
     .isDownload = true,
     .emptyImage = "/Assets/Images/MainPage/TransferPage/downloadEmpty.png",
     .emptyTipKey = "TRANSFER_VIEW_DOWNLOAD_EMTPY_TIP",
-    .headerKeys = {.failed = "DOWNLOAD_VIEW_GROUP_HEADER_FAILED",
-                   .running = "DOWNLOAD_VIEW_GROUP_HEADER_RUNNING",
-                   .complete = "DOWNLOAD_VIEW_GROUP_HEADER_COMPLETE"},
+    .failedHeaderKey = "DOWNLOAD_VIEW_GROUP_HEADER_FAILED",
+    .runningHeaderKey = "DOWNLOAD_VIEW_GROUP_HEADER_RUNNING",
+    .completeHeaderKey = "DOWNLOAD_VIEW_GROUP_HEADER_COMPLETE",
     .taskTitleKey = "MESSAGE_TITLE_CONFIRM_DELETE_ALL_DOWNLOAD_TASK",
     .taskMessageKey = "MESSAGE_CONFIRM_DELETE_ALL_DOWNLOAD_TASK",
     .recordTitleKey = "MESSAGE_TITLE_CONFIRM_DELETE_ALL_DOWNLOAD_RECORD",
@@ -27,7 +29,7 @@ QCoro::Task<void> LaunchFolder(QString path)
     try {
         co_await Platform::Launcher::LaunchPath(path);
     } catch (const std::exception& failure) {
-        CommonLib::Logger::E("FileDownloadView", failure);
+        CommonLib::Logger::E(TAG, failure);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/ContentDlg/MessageDialog.h"
 #include "app/LocalizedStrings.h"
+#include "app/viewmodels/transfer/TransferPageMessages.h"
 #include "common/log/Logger.h"
+#include "platform/Async.h"
 #include "platform/FileError.h"
 #include "platform/Messenger.h"
 #include "platform/window/Launcher.h"

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace KelpaNuve {
 
@@ -14,25 +13,6 @@ namespace KelpaNuve {
 class FileTransferToolBarSide : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("")
-    Q_PROPERTY(bool PauseAllEnabled READ HasIncompleteTasks NOTIFY changed)
-    Q_PROPERTY(bool EnqueueAllEnabled READ HasIncompleteTasks NOTIFY changed)
-    Q_PROPERTY(bool DeleteAllEnabled READ HasTasks NOTIFY changed)
-    Q_PROPERTY(bool DeleteSelectEnabled READ HasSelection NOTIFY changed)
-    Q_PROPERTY(bool EnterEditModeEnabled READ HasTasks NOTIFY changed)
-    Q_PROPERTY(bool QuitEditModeEnabled READ HasTasks NOTIFY changed)
-    Q_PROPERTY(Platform::Visibility CtrlPanelVisibility READ CtrlPanelVisibility NOTIFY changed)
-    Q_PROPERTY(Platform::Visibility PauseAllVisibility READ PauseAllVisibility NOTIFY changed)
-    Q_PROPERTY(Platform::Visibility EnqueueAllVisibility READ EnqueueAllVisibility NOTIFY changed)
-    Q_PROPERTY(Platform::Visibility CtrlBrowseModePanelVisibility READ BrowseModeVisibility NOTIFY changed)
-    Q_PROPERTY(Platform::Visibility CtrlEditModePanelVisibility READ EditModeVisibility NOTIFY changed)
-    Q_PROPERTY(Platform::RelayCommand* QuitEditModeCommand MEMBER QuitEditModeCommand CONSTANT)
-    Q_PROPERTY(Platform::RelayCommand* EnterEditModeCommand MEMBER EnterEditModeCommand CONSTANT)
-    Q_PROPERTY(Platform::RelayCommand* PauseAllCommand MEMBER PauseAllCommand CONSTANT)
-    Q_PROPERTY(Platform::RelayCommand* EnqueueAllCommand MEMBER EnqueueAllCommand CONSTANT)
-    Q_PROPERTY(Platform::RelayCommand* DeleteAllCommand MEMBER DeleteAllCommand CONSTANT)
-    Q_PROPERTY(Platform::RelayCommand* DeleteSelectCommand MEMBER DeleteSelectCommand CONSTANT)
 
 public:
     /// The download side is the one shown at first.

@@ -9,10 +9,10 @@ using Platform::Subscribe;
 
 FileTransferToolBarViewModel::FileTransferToolBarViewModel(QObject* parent)
     : ViewModelBase(parent),
-      Download(new FileTransferToolBarSide(true, this)),
-      Upload(new FileTransferToolBarSide(false, this))
+      mDownload(new FileTransferToolBarSide(true, this)),
+      mUpload(new FileTransferToolBarSide(false, this))
 {
-    for (const FileTransferToolBarSide* side : {Download, Upload})
+    for (const FileTransferToolBarSide* side : {mDownload, mUpload})
         connect(side, &FileTransferToolBarSide::changed, this, &FileTransferToolBarViewModel::changed);
 }
 
@@ -34,8 +34,8 @@ void FileTransferToolBarViewModel::OnTransTypeIndexChange()
     const bool isDownload = mTransTypeSelectIndex == LISTBOXITEM_INDEX_DOWNLOAD;
     const bool isUpload = mTransTypeSelectIndex == LISTBOXITEM_INDEX_UPLOAD;
     if (isDownload || isUpload) {
-        Download->SetShown(isDownload);
-        Upload->SetShown(isUpload);
+        mDownload->SetShown(isDownload);
+        mUpload->SetShown(isUpload);
     }
     FileTransferUtility::SendFileTransViewChangeMessage(isUpload ? EFileTransViewType::EFILETRANSVIEW_UPLOAD
                                                                  : EFileTransViewType::EFILETRANSVIEW_DOWNLOAD);
@@ -43,12 +43,12 @@ void FileTransferToolBarViewModel::OnTransTypeIndexChange()
 
 void FileTransferToolBarViewModel::OnTaskCountChange(const TaskCountChangeMessage& message)
 {
-    (message.IsDownload ? Download : Upload)->SetCounts(message);
+    (message.IsDownload ? mDownload : mUpload)->SetCounts(message);
 }
 
 void FileTransferToolBarViewModel::OnSelectItemChange(const SelectItemChangeMessage& message)
 {
-    (message.IsDownload ? Download : Upload)->SetSelectCount(message.SelectCount);
+    (message.IsDownload ? mDownload : mUpload)->SetSelectCount(message.SelectCount);
 }
 
 void FileTransferToolBarViewModel::OnFileTransTabIndexChange(const FileTransTabIndexChange& message)

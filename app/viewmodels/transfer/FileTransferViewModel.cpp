@@ -13,36 +13,33 @@
 #include <utility>
 
 namespace KelpaNuve {
-namespace {
 
 using namespace BusinessLogic::FileTransfer;
 using namespace BusinessLogic::NuveErrorCodeConstant;
 using namespace Platform;
 using enum EFileTransTaskType;
 
-template <typename Message>
-bool IsAboutDownloads(const Message& message)
-{
-    if constexpr (requires { message.IsDownloadTask; })
-        return message.IsDownloadTask;
-    else
-        return message.IsDownload;
-}
-
-} // namespace
-
 FileTransferViewModel::FileTransferViewModel(const Side& side, QObject* parent)
     : ViewModelBase(parent),
       mSide(side),
-      mItems(new FileTransItemsCollection(side.headerKeys, this)),
+      mItems(new FileTransItemsCollection(this)),
       mLoader(side.isDownload, [this](const auto& snapshot) { MergeTransItem(snapshot); })
 {}
+
+template <typename Message>
+bool FileTransferViewModel::IsMessageForCurrentView(const Message& message) const
+{
+    if constexpr (requires { message.IsDownloadTask; })
+        return message.IsDownloadTask == GetIsDownload();
+    else
+        return message.IsDownload == GetIsDownload();
+}
 
 template <typename Message, typename Handler>
 void FileTransferViewModel::SubscribeForSide(Handler handler)
 {
     Subscribe<Message>(this, [this, handler](const Message& message) {
-        if (IsAboutDownloads(message) != GetIsDownload())
+        if (!IsMessageForCurrentView(message))
             return;
         if constexpr (std::is_invocable_v<Handler, FileTransferViewModel*>)
             Detail::RunHandler(handler, this);
@@ -147,7 +144,7 @@ void FileTransferViewModel::OnFileTransferTaskCmdStart(const StartMessage& messa
 
 void FileTransferViewModel::OnFileTransferTaskCmdProgress(const ProgressMessage& message)
 {
-    if (const auto item = mItems->Find(message.TaskCmd->Id()))
+    if (const auto item = mItems->GetItemFromGroup(message.TaskCmd->Id(), mItems->Running()))
         item->UpdateProgress(*message.TaskCmd);
 }
 
@@ -194,6 +191,7 @@ void FileTransferViewModel::OnPreLogout()
 
 void FileTransferViewModel::UpdateItemGroups()
 {
+    UpdateGroupHeader();
     Set(mFileTransItemGroups, mItems->NonEmptyGroups(), &FileTransferViewModel::groupsChanged);
 
     FileTransItemList gone;
@@ -204,6 +202,16 @@ void FileTransferViewModel::UpdateItemGroups()
     if (!gone.isEmpty())
         OnSelectionChanged({}, gone);
     OnTaskCountChange();
+}
+
+void FileTransferViewModel::UpdateGroupHeader()
+{
+    const auto update = [](FileTransItemGroup& group, const char* key) {
+        group.SetGroupHeader(LocalizedStrings::GetString(key, {group.Count()}));
+    };
+    update(mItems->Failed(), mSide.failedHeaderKey);
+    update(mItems->Running(), mSide.runningHeaderKey);
+    update(mItems->Complete(), mSide.completeHeaderKey);
 }
 
 void FileTransferViewModel::OnTaskCountChange() const

@@ -9,6 +9,8 @@
 #include "platform/window/Visibility.h"
 
 #include <QCoro/QCoroTask>
+#include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -43,7 +45,9 @@ public:
         bool isDownload;
         const char* emptyImage;
         const char* emptyTipKey;
-        FileTransItemsCollection::HeaderKeys headerKeys;
+        const char* failedHeaderKey;
+        const char* runningHeaderKey;
+        const char* completeHeaderKey;
         /// The confirmation of "delete all", while tasks are under way and while there are only records.
         const char* taskTitleKey;
         const char* taskMessageKey;
@@ -79,6 +83,8 @@ private:
     using ProgressMessage = BusinessLogic::FileTransfer::FileTransferTaskCmdProgressMessage;
     using EndMessage = BusinessLogic::FileTransfer::FileTransferTaskCmdEndMessage;
 
+    template <typename Message>
+    bool IsMessageForCurrentView(const Message& message) const;
     template <typename Message, typename Handler>
     void SubscribeForSide(Handler handler);
 
@@ -111,6 +117,7 @@ private:
 
     /// Brings the groups, the selection and the tool bar's counts in line with the items.
     void UpdateItemGroups();
+    void UpdateGroupHeader();
     void OnTaskCountChange() const;
 
     const Side mSide;

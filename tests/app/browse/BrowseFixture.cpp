@@ -1,5 +1,7 @@
 #include "tests/app/browse/BrowseFixture.h"
 
+#include "app/ContentDlg/DeleteFileDialog.h"
+#include "app/ContentDlg/RenameFileDialog.h"
 #include "app/viewmodels/FileManagerUtility.h"
 
 namespace Testing {
@@ -95,8 +97,24 @@ void BrowseFixture::Select(const QStringList& paths)
     mToolBar->BrowseModeCommand->Execute();
     mToolBar->EditModeCommand->Execute();
     for (const QString& path : paths)
-        List().ToggleSelection(List().FileViewItems()->RowOf(path));
+        List().FileViewSelectionChanged(List().FileViewItems()->RowOf(path));
     ASSERT_EQ(List().GetSelectItemCount(), paths.size());
+}
+
+void BrowseFixture::Rename(const QString& path, const QString& name)
+{
+    Select({path});
+    mToolBar->RenameCommand->Execute();
+    auto& dialog = WaitForDialog<RenameFileDialog>();
+    dialog.SetName(name);
+    dialog.Confirm();
+}
+
+void BrowseFixture::Delete(const QStringList& paths)
+{
+    Select(paths);
+    mToolBar->DeleteCommand->Execute();
+    WaitForDialog<DeleteFileDialog>().Confirm();
 }
 
 void BrowseFixture::ScrollToEnd()

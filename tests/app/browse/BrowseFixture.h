@@ -37,6 +37,9 @@ protected:
     QString View() const;
     /// Enters edit mode and selects just these.
     void Select(const QStringList& paths);
+    /// These select the entries and confirm the operation's dialog, but do not wait for the service.
+    void Rename(const QString& path, const QString& name);
+    void Delete(const QStringList& paths);
     /// Scrolls the list down until no more entries come.
     void ScrollToEnd();
     /// Each listing request so far as "dir start limit order".

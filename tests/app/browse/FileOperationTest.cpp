@@ -5,6 +5,7 @@
 #include "app/ContentDlg/RenameFileDialog.h"
 #include "app/Utility.h"
 #include "app/viewmodels/FileManagerUtility.h"
+#include "platform/PrivateStorage.h"
 #include "tests/app/browse/BrowseFixture.h"
 
 #include <QDir>
@@ -41,20 +42,6 @@ protected:
     {
         mToolBar->CreateFolderCommand->Execute();
         EnterName<CreateDirectoryDialog>(name);
-    }
-
-    void Rename(const QString& path, const QString& name)
-    {
-        Select({path});
-        mToolBar->RenameCommand->Execute();
-        EnterName<RenameFileDialog>(name);
-    }
-
-    void Delete(const QStringList& paths)
-    {
-        Select(paths);
-        mToolBar->DeleteCommand->Execute();
-        WaitForDialog<DeleteFileDialog>().Confirm();
     }
 
     void Move(const QStringList& paths, const QString& target)
@@ -338,6 +325,27 @@ TEST_F(FileOperationTest, EarlyRequestsWaitForTheDatabasesAndKeepTheirSelectionA
     EXPECT_TRUE(Exists("/a/up.txt"));
     EXPECT_EQ(ReadFile(DownloadFolder() + "/down.txt"), "content");
     EXPECT_EQ(View(), "empty");
+}
+
+TEST_F(FileOperationTest, TheUserIsToldWhenTheDatabasesCannotBeOpened)
+{
+    Put({"/a/down.txt"});
+    mPicker->files = {PathOf("up.txt")};
+    Authenticate();
+    // A file stands where the user's folder belongs.
+    WriteFile(Platform::PrivateStorage::PathOf(UserDirName()), "");
+    EXPECT_ANY_THROW(Await(StartSession()));
+    Open("/a");
+    const MessageLog<DownloadTaskAddStartMessage> downloads;
+    const MessageLog<UploadTaskAddStartMessage> uploads;
+
+    Select({"/a/down.txt"});
+    for (auto* command : {mToolBar->DownloadCommand, mToolBar->UploadCommand}) {
+        command->Execute();
+        EXPECT_THAT(Acknowledge(), HasSubstr("Can’t start the transfer: "));
+        Settle();
+    }
+    EXPECT_EQ(downloads.size() + uploads.size(), 0);
 }
 
 TEST_F(FileOperationTest, ThePageMayDieWhileDialogsAndRequestsAreAwaited)

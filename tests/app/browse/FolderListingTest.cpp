@@ -1,5 +1,3 @@
-#include "app/ContentDlg/DeleteFileDialog.h"
-#include "app/ContentDlg/RenameFileDialog.h"
 #include "app/viewmodels/FileManagerUtility.h"
 #include "business/transfer/commands/TaskCmd.h"
 #include "tests/app/browse/BrowseFixture.h"
@@ -37,13 +35,6 @@ protected:
         const QStringList shown = Shown();
         EXPECT_EQ(shown.size(), paths.size());
         EXPECT_THAT(paths.subtract({shown.begin(), shown.end()}).values(), IsEmpty());
-    }
-
-    void StartDelete(const QStringList& paths)
-    {
-        Select(paths);
-        mToolBar->DeleteCommand->Execute();
-        WaitForDialog<DeleteFileDialog>().Confirm();
     }
 
     /// The rows of the view whose thumbnail is on its way.
@@ -131,14 +122,8 @@ TEST_F(FolderListingTest, NoEntryIsSkippedAfterAnUploadARenameOrADelete)
             Put({"/big/a-upload"});
             EndTransfer("/big/a-upload");
         },
-        [&] {
-            Select({paths[1100]});
-            mToolBar->RenameCommand->Execute();
-            auto& dialog = WaitForDialog<RenameFileDialog>();
-            dialog.SetName("a-renamed");
-            dialog.Confirm();
-        },
-        [&] { StartDelete(paths.mid(1150, 3)); },
+        [&] { Rename(paths[1100], "a-renamed"); },
+        [&] { Delete(paths.mid(1150, 3)); },
     };
     Open("/big");
     mToolBar->ChangeSortTypeCommand->Execute();
@@ -159,10 +144,31 @@ TEST_F(FolderListingTest, APageThatADeleteOvertookIsReadAgain)
     mService.Script(RequestKind::FileList, Fault::Stall{});
     List().ShowRows(990, 1000);
     WaitForStall();
-    StartDelete(paths.mid(0, 3));
+    Delete(paths.mid(0, 3));
     WaitUntil([&] { return !List().Contains(paths[0]); });
     ReleaseAndSettle();
     ExpectToShowAllOf("/big");
+}
+
+TEST_F(FolderListingTest, ADeleteWhoseReplyIsLateOrLostMakesNoPageSkipEntries)
+{
+    const QStringList paths = PutNumbered("/big/", 1100);
+    Open("/big");
+    mService.Script(RequestKind::Delete, Fault::Stall{.afterBytes = 1});
+    Delete(paths.mid(0, 3));
+    WaitForStall();
+    List().ShowRows(990, 1000);
+    WaitUntil([&] { return List().Contains(paths.last()); });
+    ReleaseAndSettle();
+    EXPECT_TRUE(Shown() == paths.mid(3));
+
+    List().ShowRows(0, 15);
+    Open("/big");
+    mService.Script(RequestKind::Delete, Fault::CutReply{}, Every());
+    Delete(paths.mid(3, 3));
+    Settle();
+    ScrollToEnd();
+    EXPECT_TRUE(Shown() == paths.mid(3));
 }
 
 TEST_F(FolderListingTest, MoreThanAPageOfUploadsDoesNotHideTheRestOfTheFolder)
@@ -319,7 +325,7 @@ TEST_F(FolderListingTest, ThumbnailsThatCanNoLongerEndGiveUpTheirPlaces)
     EXPECT_THAT(Requested(List()), ElementsAre(35, 36, 37, 38, 39));
 
     List().ShowRows(0, 10);
-    StartDelete(paths.mid(0, 5));
+    Delete(paths.mid(0, 5));
     Settle();
     EXPECT_THAT(Requested(List()), ElementsAre(0, 1, 2, 3, 4));
 

@@ -36,7 +36,7 @@ TEST_F(ToolBarTest, OffersWhatTheFolderAndTheSelectionAllow)
     EXPECT_THAT(Those("Button", false), UnorderedElementsAre("Download", "Move", "Rename", "Delete"));
     Select({"/a/1"});
     EXPECT_THAT(Those("Button", false) + Those("FlyoutItem", false), IsEmpty());
-    List().ToggleSelection(1);
+    List().FileViewSelectionChanged(1);
     EXPECT_THAT(Those("Button", false) + Those("FlyoutItem", false), ElementsAre("Rename", "Rename"));
 
     FileManagerUtility::SendBrowseMessage("/empty");
@@ -58,19 +58,19 @@ TEST_F(ToolBarTest, ClicksOpenInBrowseModeAndLeavingEditModeClearsTheSelection)
     const MessageLog<FilePreviewMessage> previews;
     const MessageLog<SelectFileItemChange> selections;
     Select({"/a/sub", "/a/1"});
-    List().ItemClick(0);
-    List().ItemClick(1);
+    List().ListViewItemClick(0);
+    List().ListViewItemClick(1);
     EXPECT_EQ(View(), "file");
 
     mToolBar->BrowseModeCommand->Execute();
-    List().ToggleSelection(0);
+    List().FileViewSelectionChanged(0);
     using testing::Field;
     const auto count = [](int number) { return Field(&SelectFileItemChange::SelectItemCount, number); };
     EXPECT_THAT(selections, ElementsAre(count(1), count(2), count(0)));
 
-    List().ItemClick(1);
+    List().ListViewItemClick(1);
     EXPECT_THAT(previews, ElementsAre(Field(&FilePreviewMessage::Path, "/a/1")));
-    List().ItemClick(0);
+    List().ListViewItemClick(0);
     EXPECT_EQ(mToolBar->NavigatePath(), "/a/sub");
 }
 

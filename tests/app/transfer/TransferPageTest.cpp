@@ -340,6 +340,15 @@ TEST_P(TransferPage, KeepsItsPlaceWhileTasksComeAndGoAboveIt)
     EXPECT_TRUE(ListText().contains("b:Pause c:Pause"));
 }
 
+TEST_P(TransferPage, NeverReadsANameAsMarkup)
+{
+    const QString name = "<img src=x>";
+    Add({name});
+    const auto* label = Row(name).findChild<QQuickItem*>("textName");
+    EXPECT_EQ(label->property("text").toString(), name);
+    EXPECT_EQ(label->property("textFormat").toInt(), Qt::PlainText);
+}
+
 TEST_P(TransferPage, TakesItsQuestionAlongWhenItIsUnloaded)
 {
     Add({"a"});

@@ -8,6 +8,7 @@ kelpanuve_add_app_sources(
     FielTransferView/FileUploadView.qml
     FileTransferPage.qml
     ToolBar/FileTransferMoreButton.qml
+    ToolBar/FileTransferSideBindings.qml
     ToolBar/FileTransferToolBar.qml
     ToolBar/FileTransferToolBarPanel.qml
     ToolBar/FileTransferToolButton.qml

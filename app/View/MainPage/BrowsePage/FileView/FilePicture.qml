@@ -10,9 +10,12 @@ Item {
 
     // Goes by the state and not by its changes: a reused image can be ready for one entry and then at once for the next.
     function reportOutcome() {
-        const opened = thumb.status === Image.Ready;
-        if (awaited && (opened || thumb.status === Image.Error || thumb.isRefused()))
-            entry.view.viewModel.LoadThumbImageEnd(entry.path, opened);
+        if (!awaited)
+            return;
+        if (thumb.status === Image.Ready)
+            entry.view.viewModel.ImageThumbImageOpened(entry.path);
+        else if (thumb.status === Image.Error || thumb.isRefused())
+            entry.view.viewModel.ImageThumbImageFailed(entry.path);
     }
 
     // Later, when all of the entry's values are those of one file.

@@ -21,9 +21,9 @@ FocusScope {
     function activate(index: int) {
         grid.currentIndex = index;
         if (selecting)
-            viewModel.ToggleSelection(index);
+            viewModel.FileViewSelectionChanged(index);
         else
-            viewModel.ItemClick(index);
+            viewModel.ListViewItemClick(index);
     }
 
     function click(index: int) {
@@ -33,26 +33,12 @@ FocusScope {
         activate(index);
     }
 
-    function stepOf(key: int): int {
-        const page = Math.max(1, Math.floor(grid.height / cellHeight)) * columns;
-        return {
-            [Qt.Key_Left]: columns > 1 ? -1 : 0,
-            [Qt.Key_Right]: columns > 1 ? 1 : 0,
-            [Qt.Key_Up]: -columns,
-            [Qt.Key_Down]: columns,
-            [Qt.Key_PageUp]: -page,
-            [Qt.Key_PageDown]: page,
-            [Qt.Key_Home]: -grid.count,
-            [Qt.Key_End]: grid.count
-        }[key] ?? 0;
-    }
-
     function handleKey(event) {
-        const step = stepOf(event.key);
+        const step = listKeys.stepOf(event.key);
         if (step !== 0) {
             // The first arrow key in a folder only marks where the keyboard starts.
             if (keyboardInUse || entryClicked || Math.abs(step) > columns)
-                grid.currentIndex = Math.max(0, Math.min(grid.count - 1, grid.currentIndex + step));
+                grid.currentIndex = listKeys.indexAfter(grid.currentIndex, step);
             grid.positionViewAtIndex(grid.currentIndex, GridView.Contain);
         } else if (![Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space].includes(event.key)) {
             return;
@@ -65,6 +51,15 @@ FocusScope {
 
     visible: viewModel.ViewVisibility === Visibility.Visible
     focus: visible
+
+    ListKeys {
+        id: listKeys
+
+        count: grid.count
+        columns: base.columns
+        viewHeight: grid.height
+        rowHeight: base.cellHeight
+    }
 
     GridView {
         id: grid

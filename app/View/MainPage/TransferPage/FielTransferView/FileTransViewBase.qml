@@ -26,15 +26,22 @@ Item {
         tip: view.viewModel.EmptyTip
     }
 
+    ListKeys {
+        id: listKeys
+
+        count: list.count
+        viewHeight: list.height
+        rowHeight: list.currentItem?.height ?? list.height
+    }
+
     ListView {
         id: list
 
         function jump(event) {
-            const page = Math.floor(height / (currentItem?.height ?? height));
-            const step = { [Qt.Key_PageUp]: -page, [Qt.Key_PageDown]: page, [Qt.Key_Home]: -count, [Qt.Key_End]: count };
-            event.accepted = event.key in step;
+            const step = listKeys.stepOf(event.key);
+            event.accepted = step !== 0;
             if (event.accepted) {
-                currentIndex = Math.max(0, Math.min(count - 1, currentIndex + step[event.key]));
+                currentIndex = listKeys.indexAfter(currentIndex, step);
                 positionViewAtIndex(currentIndex, ListView.Contain);
             }
         }

@@ -5,14 +5,14 @@ import KelpaNuve
 IconButton {
     id: button
 
-    required property FileTransferToolBarSide side
+    required property FileTransferSideBindings side
     required property string sideName
 
     objectName: `button${sideName}MoreCtrl`
     iconName: "more"
     text: Texts.Get("COMMON_MORE")
     toolTip: menu.visible ? "" : text
-    enabled: side.DeleteAllEnabled
+    enabled: side.deleteAllEnabled
     onClicked: menu.open()
     onVisibleChanged: menu.close()
 
@@ -23,26 +23,26 @@ IconButton {
             objectName: `menuItem${button.sideName}PauseAll`
             text: Texts.Get("TRANSFER_TOOLBAR_PAUSE_ALL")
             iconName: "pause"
-            offered: button.side.PauseAllVisibility === Visibility.Visible
-            enabled: button.side.PauseAllEnabled
-            onTriggered: button.side.PauseAllCommand.Execute()
+            offered: button.side.pauseAllVisibility === Visibility.Visible
+            enabled: button.side.pauseAllEnabled
+            onTriggered: button.side.pauseAllCommand.Execute()
         }
 
         PopupMenuItem {
             objectName: `menuItem${button.sideName}EnqueueAll`
             text: Texts.Get("TRANSFER_TOOLBAR_RESUME_ALL")
             iconName: "resume"
-            offered: button.side.EnqueueAllVisibility === Visibility.Visible
-            enabled: button.side.EnqueueAllEnabled
-            onTriggered: button.side.EnqueueAllCommand.Execute()
+            offered: button.side.enqueueAllVisibility === Visibility.Visible
+            enabled: button.side.enqueueAllEnabled
+            onTriggered: button.side.enqueueAllCommand.Execute()
         }
 
         PopupMenuItem {
             objectName: `menuItem${button.sideName}DeleteAll`
             text: Texts.Get("TRANSFER_TOOLBAR_DELETE_ALL")
             iconName: "delete"
-            enabled: button.side.DeleteAllEnabled
-            onTriggered: button.side.DeleteAllCommand.Execute()
+            enabled: button.side.deleteAllEnabled
+            onTriggered: button.side.deleteAllCommand.Execute()
         }
     }
 }

@@ -35,14 +35,52 @@ Item {
 
         FileTransferToolBarPanel {
             sideName: "Download"
-            side: toolBar.viewModel.Download
             wide: toolBar.state === "wideState"
+
+            side: FileTransferSideBindings {
+                ctrlPanelVisibility: toolBar.viewModel.DownloadCtrlPanelVisibility
+                ctrlBrowseModePanelVisibility: toolBar.viewModel.DownloadCtrlBrowseModePanelVisibility
+                ctrlEditModePanelVisibility: toolBar.viewModel.DownloadCtrlEditModePanelVisibility
+                pauseAllVisibility: toolBar.viewModel.DownloadPauseAllVisibility
+                enqueueAllVisibility: toolBar.viewModel.DownloadEnqueueAllVisibility
+                pauseAllEnabled: toolBar.viewModel.DownloadPauseAllEnabled
+                enqueueAllEnabled: toolBar.viewModel.DownloadEnqueueAllEnabled
+                deleteAllEnabled: toolBar.viewModel.DownloadDeleteAllEnabled
+                deleteSelectEnabled: toolBar.viewModel.DownloadDeleteSelectEnabled
+                enterEditModeEnabled: toolBar.viewModel.DownloadEnterEditModeEnabled
+                quitEditModeEnabled: toolBar.viewModel.DownloadQuitEditModeEnabled
+                pauseAllCommand: toolBar.viewModel.DownloadPauseAllCommand
+                enqueueAllCommand: toolBar.viewModel.DownloadEnqueueAllCommand
+                deleteAllCommand: toolBar.viewModel.DownloadDeleteAllCommand
+                deleteSelectCommand: toolBar.viewModel.DownloadDeleteSelectCommand
+                enterEditModeCommand: toolBar.viewModel.EnterDownloadEditModeCommand
+                quitEditModeCommand: toolBar.viewModel.QuitDownloadEditModeCommand
+            }
         }
 
         FileTransferToolBarPanel {
             sideName: "Upload"
-            side: toolBar.viewModel.Upload
             wide: toolBar.state === "wideState"
+
+            side: FileTransferSideBindings {
+                ctrlPanelVisibility: toolBar.viewModel.UploadCtrlPanelVisibility
+                ctrlBrowseModePanelVisibility: toolBar.viewModel.UploadCtrlBrowseModePanelVisibility
+                ctrlEditModePanelVisibility: toolBar.viewModel.UploadCtrlEditModePanelVisibility
+                pauseAllVisibility: toolBar.viewModel.UploadPauseAllVisibility
+                enqueueAllVisibility: toolBar.viewModel.UploadEnqueueAllVisibility
+                pauseAllEnabled: toolBar.viewModel.UploadPauseAllEnabled
+                enqueueAllEnabled: toolBar.viewModel.UploadEnqueueAllEnabled
+                deleteAllEnabled: toolBar.viewModel.UploadDeleteAllEnabled
+                deleteSelectEnabled: toolBar.viewModel.UploadDeleteSelectEnabled
+                enterEditModeEnabled: toolBar.viewModel.UploadEnterEditModeEnabled
+                quitEditModeEnabled: toolBar.viewModel.UploadQuitEditModeEnabled
+                pauseAllCommand: toolBar.viewModel.UploadPauseAllCommand
+                enqueueAllCommand: toolBar.viewModel.UploadEnqueueAllCommand
+                deleteAllCommand: toolBar.viewModel.UploadDeleteAllCommand
+                deleteSelectCommand: toolBar.viewModel.UploadDeleteSelectCommand
+                enterEditModeCommand: toolBar.viewModel.EnterUploadEditModeCommand
+                quitEditModeCommand: toolBar.viewModel.QuitUploadEditModeCommand
+            }
         }
     }
 

@@ -5,7 +5,7 @@ import KelpaNuve
 Row {
     id: panel
 
-    required property FileTransferToolBarSide side
+    required property FileTransferSideBindings side
     required property string sideName
     property bool wide: true
 
@@ -16,12 +16,12 @@ Row {
     }
 
     objectName: `panelButtons${sideName}Ctrl`
-    visible: side.CtrlPanelVisibility === Visibility.Visible
+    visible: side.ctrlPanelVisibility === Visibility.Visible
     enabled: visible
 
     Row {
         objectName: `${panel.objectName}BrowseMode`
-        visible: panel.side.CtrlBrowseModePanelVisibility === Visibility.Visible
+        visible: panel.side.ctrlBrowseModePanelVisibility === Visibility.Visible
         spacing: Theme.spaceTiny
 
         Row {
@@ -35,9 +35,9 @@ Row {
                 objectName: `buttonName${panel.sideName}PauseAll`
                 caption: Texts.Get("TRANSFER_TOOLBAR_PAUSE_ALL")
                 iconName: "pause"
-                visible: panel.side.PauseAllVisibility === Visibility.Visible
-                enabled: panel.side.PauseAllEnabled
-                command: panel.side.PauseAllCommand
+                visible: panel.side.pauseAllVisibility === Visibility.Visible
+                enabled: panel.side.pauseAllEnabled
+                command: panel.side.pauseAllCommand
                 onHiddenWithFocus: reason => panel.passFocus(enqueueAll, reason)
             }
 
@@ -47,9 +47,9 @@ Row {
                 objectName: `buttonName${panel.sideName}EnqueueAll`
                 caption: Texts.Get("TRANSFER_TOOLBAR_RESUME_ALL")
                 iconName: "resume"
-                visible: panel.side.EnqueueAllVisibility === Visibility.Visible
-                enabled: panel.side.EnqueueAllEnabled
-                command: panel.side.EnqueueAllCommand
+                visible: panel.side.enqueueAllVisibility === Visibility.Visible
+                enabled: panel.side.enqueueAllEnabled
+                command: panel.side.enqueueAllCommand
                 onHiddenWithFocus: reason => panel.passFocus(pauseAll, reason)
             }
 
@@ -57,8 +57,8 @@ Row {
                 objectName: `buttonName${panel.sideName}DeleteAll`
                 caption: Texts.Get("TRANSFER_TOOLBAR_DELETE_ALL")
                 iconName: "delete"
-                enabled: panel.side.DeleteAllEnabled
-                command: panel.side.DeleteAllCommand
+                enabled: panel.side.deleteAllEnabled
+                command: panel.side.deleteAllCommand
             }
         }
 
@@ -69,8 +69,8 @@ Row {
             caption: Texts.Get("TRANSFER_TOOLBAR_EDIT")
             iconName: "select"
             compact: !panel.wide
-            enabled: panel.side.EnterEditModeEnabled
-            command: panel.side.EnterEditModeCommand
+            enabled: panel.side.enterEditModeEnabled
+            command: panel.side.enterEditModeCommand
             onHiddenWithFocus: reason => panel.passFocus(quitEditMode, reason)
         }
 
@@ -87,7 +87,7 @@ Row {
 
     Row {
         objectName: `${panel.objectName}EditMode`
-        visible: panel.side.CtrlEditModePanelVisibility === Visibility.Visible
+        visible: panel.side.ctrlEditModePanelVisibility === Visibility.Visible
         spacing: Theme.spaceTiny
 
         FileTransferToolButton {
@@ -95,8 +95,8 @@ Row {
             caption: Texts.Get("TRANSFER_TOOLBAR_DELETE_SELECTED")
             iconName: "delete"
             compact: !panel.wide
-            enabled: panel.side.DeleteSelectEnabled
-            command: panel.side.DeleteSelectCommand
+            enabled: panel.side.deleteSelectEnabled
+            command: panel.side.deleteSelectCommand
         }
 
         FileTransferToolButton {
@@ -107,8 +107,8 @@ Row {
             iconName: "check"
             kind: PushButton.Primary
             compact: !panel.wide
-            enabled: panel.side.QuitEditModeEnabled
-            command: panel.side.QuitEditModeCommand
+            enabled: panel.side.quitEditModeEnabled
+            command: panel.side.quitEditModeCommand
             onHiddenWithFocus: reason => panel.passFocus(enterEditMode, reason)
             width: compact ? Theme.controlHeight : implicitWidth
         }
