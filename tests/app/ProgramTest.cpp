@@ -8,7 +8,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
+#include <memory>
 
 namespace KelpaNuve {
 namespace {
@@ -91,6 +93,19 @@ TEST_F(Program, ASecondLaunchHandsOverItsFirstArgument)
         EXPECT_EQ(StatusOf(*Launch(arguments)), 0);
     EXPECT_THAT(received, ElementsAre("ShowUploadPage", "", " two\nlines 云"));
     EXPECT_TRUE(mService.Requests().empty());
+}
+
+TEST_F(Program, OfLaunchesAtTheSameMomentOneStaysAndEndsInOrderThoughTheServiceIsSilent)
+{
+    mService.Script(RequestKind::ReportDevice, Fault::Stall{}, Every());
+    mService.Script(RequestKind::Statistics, Fault::Stall{}, Every());
+    const std::unique_ptr<QProcess> launches[] = {Launch(), Launch({"ShowUploadPage"}), Launch()};
+    const auto runs = [](const auto& process) { return process->state() != QProcess::NotRunning; };
+    WaitUntil([&] { return std::ranges::count_if(launches, runs) == 1 && mService.StalledCount() == 2; });
+
+    for (const auto& process : launches)
+        EXPECT_EQ(StatusAfter(SIGTERM, *process), 0);
+    EXPECT_EQ(mService.Count(RequestKind::ReportDevice), 1);
 }
 
 TEST_F(Program, ACrashLeavesItsLogAndNoClaimAndTheNextSignInUploadsIt)

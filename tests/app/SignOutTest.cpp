@@ -96,6 +96,25 @@ TEST_F(SigningOut, DuringAReLoginShowsNoRefusalOnTheLoginPage)
     EXPECT_FALSE(page.Shows("textBoxCommonError"));
 }
 
+TEST_F(SigningOut, TakesAwayTheDialogsThatWaitedBehindTheSettings)
+{
+    mService.SetLatestRelease({.version = "99.0.0.0", .detail = "Faster", .url = "https://example.org/new"});
+    mService.Script(RequestKind::ReportUser, Fault::Stall{});
+    Authenticate();
+    TestWindow& page = Window();
+    StartApp();
+    page.Click("buttonRecycle");
+    OpenSettings();
+    WaitUntil([this] { return mService.StalledCount() == 1; });
+    mService.ReleaseStalls();
+    WaitUntil([] { return Hub().IsReady() && Hub().NewerVersion().has_value(); });
+
+    page.Click("buttonLogout");
+    ExpectSignedOut();
+    EXPECT_TRUE(page.Find("textBoxAccount").hasActiveFocus());
+    EXPECT_TRUE(mLauncher->opened.isEmpty());
+}
+
 TEST_F(SigningOut, WorksWhileTheServiceIsDown)
 {
     mService.Script(RequestKind::UserInfo, Fault::ErrNo(2), Every());
