@@ -1,6 +1,7 @@
 #include "app/viewmodels/FileBrowseMessages.h"
 #include "business/login/ILoginDb.h"
 #include "tests/app/MainPageFixture.h"
+#include "tests/support/Isolation.h"
 #include "tests/app/support/BusService.h"
 
 #include <QDBusArgument>
@@ -28,19 +29,18 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("KELPANUVE_TEST_BUS"))
             GTEST_SKIP() << "No test bus: run this through scripts/with-test-bus.";
+        ClearTestKeyring();
         mServer.emplace(NOTIFICATIONS, NOTIFICATIONS_PATH);
         mServer->replies = {{"GetCapabilities", {QStringList{"actions", "body", "body-markup"}}},
                             {"Notify", {NUMBER}},
                             {"CloseNotification", {}}};
     }
 
-    // The keyring on this bus is real, and other tests share it.
     void TearDown() override
     {
-        if (const auto accounts = ServiceLocator::Find<ILoginDb>()) {
-            accounts->DeleteRecord(mService.GetAccount().uid);
+        // A write that is still on its way would reach the keyring in the middle of the next test.
+        if (const auto accounts = ServiceLocator::Find<ILoginDb>())
             Await(accounts->WhenSaved());
-        }
         MainPageFixture::TearDown();
     }
 

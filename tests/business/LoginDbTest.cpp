@@ -2,6 +2,7 @@
 
 #include "business/login/LoginFactory.h"
 #include "platform/CredentialVault.h"
+#include "tests/support/Isolation.h"
 #include "tests/support/PlatformFixture.h"
 
 namespace BusinessLogic::Login {
@@ -18,7 +19,7 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("KELPANUVE_TEST_BUS"))
             GTEST_SKIP() << "No test keyring: run this through scripts/with-test-bus.";
-        RunTool("secret-tool clear server KelpaNuve user KelpaNuveUser || true");
+        ClearTestKeyring();
         Restart();
     }
 

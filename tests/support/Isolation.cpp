@@ -1,5 +1,7 @@
 #include "tests/support/Isolation.h"
 
+#include "tests/support/TestData.h"
+
 #include <QByteArray>
 
 #include <csignal>
@@ -16,6 +18,11 @@ void IsolateProcess(bool useTestBus)
         qunsetenv(name);
     // The local service runs in the same process and writes to sockets that the client has closed.
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+void ClearTestKeyring()
+{
+    RunTool("secret-tool clear server KelpaNuve user KelpaNuveUser || true");
 }
 
 } // namespace Testing

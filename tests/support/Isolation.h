@@ -8,4 +8,7 @@ namespace Testing {
 /// asks for it gets that bus.
 void IsolateProcess(bool useTestBus = false);
 
+/// Removes the saved accounts that an earlier test has left in the keyring of the test bus.
+void ClearTestKeyring();
+
 } // namespace Testing
