@@ -1,8 +1,8 @@
 #include "app/viewmodels/FileBrowseMessages.h"
 #include "business/login/ILoginDb.h"
 #include "tests/app/MainPageFixture.h"
-#include "tests/support/Isolation.h"
 #include "tests/app/support/BusService.h"
+#include "tests/support/Isolation.h"
 
 #include <QDBusArgument>
 #include <QDBusPendingReply>

@@ -30,6 +30,14 @@ public:
     void SetState(const DownloadState& state) { mState = state; }
     void ClearDownloadState() { mState = {}; }
 
+    /// Starts afresh when the cloud file has been replaced: with the old size and MD5, every run would fail.
+    void Renew(const TaskCmd& request) override
+    {
+        const auto& download = dynamic_cast<const DownloadCmd&>(request);
+        if (download.FileSize() != FileSize() || (!download.Md5().isEmpty() && download.Md5() != Md5()))
+            *this = DownloadCmd(Id(), LocalPath(), ServerPath(), download.FileSize(), download.Md5());
+    }
+
 private:
     QString mFileMd5;
     DownloadState mState;

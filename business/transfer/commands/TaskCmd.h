@@ -26,6 +26,9 @@ public:
     /// Equal for two commands that describe the same transfer.
     QString CompareKey() const { return mLocalPath + '|' + mServerPath; }
 
+    /// The same transfer was asked for again, by a request that may know more than this command.
+    virtual void Renew(const TaskCmd& /*request*/) {}
+
     void SetFileSize(qint64 fileSize) { mFileSize = fileSize; }
     void SetTransSize(qint64 transSize) { mTransSize = transSize; }
     void SetRate(quint32 rate) { mRate = rate; }

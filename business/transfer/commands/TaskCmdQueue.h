@@ -34,6 +34,8 @@ public:
 
     bool ExistId(qint64 id) const { return Find(id) != mTaskCmdSet.end(); }
     bool ExistCompareKey(const QString& key) const { return mIdByCompareKey.contains(key); }
+    /// The member must exist.
+    const TaskCmd& WithCompareKey(const QString& key) const { return **Find(mIdByCompareKey.value(key)); }
     std::optional<qint64> OldestIdWithLocalPath(const QString& localPath) const;
 
     TaskCmds GetAllItemList() const { return {mTaskCmdSet.begin(), mTaskCmdSet.end()}; }

@@ -24,6 +24,8 @@ void TaskManager::MergeTaskCmd(TaskCmdQueue newCmds)
         // A transfer that is asked for again keeps its old command, and with it its id and resume state.
         const TaskCmds askedAgain =
             mCmdQueueFail.CompareKeyDifference(newCmds) + mCmdQueuePaused.CompareKeyDifference(newCmds);
+        for (const auto& cmd : askedAgain)
+            cmd->Renew(newCmds.WithCompareKey(cmd->CompareKey()));
         newCmds.CompareKeyRemove(askedAgain);
         mTaskManagerExt->OnTaskCmdStatusChanged(mCmdQueueWaiting.Merge(newCmds.TakeAll() + askedAgain),
                                                 eFileTransTaskWaiting);

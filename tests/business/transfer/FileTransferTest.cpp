@@ -213,6 +213,21 @@ TEST_F(FileTransferTest, ARunningDownloadThatIsDeletedOrOverrunLeavesNothing)
     EXPECT_THAT(DownloadFolder(), IsEmpty());
 }
 
+TEST_F(FileTransferTest, AskingAgainForAFileThatWasReplacedFetchesTheNewOne)
+{
+    for (const qsizetype newSize : {mFirst.size(), mFirst.size() + 1}) {
+        const QString path = Format("/{0}", newSize);
+        const Task paused = DownloadPart(PutCloudFile(path, mFirst));
+        const QByteArray replacement = RandomBytes(newSize, 9);
+
+        Transfer().Download({PutCloudFile(path, replacement)});
+        const RunEnd end = NextEnd();
+        ASSERT_EQ(end.code, 0);
+        EXPECT_EQ(end.task->Id(), paused->Id());
+        EXPECT_EQ(ReadFile(paused->LocalPath()), replacement);
+    }
+}
+
 TEST_F(FileTransferTest, DownloadsOfOneNameEachFinishWithTheirOwnBytes)
 {
     const Task first = DownloadPart(PutCloudFile("/a/x", mFirst));
