@@ -47,8 +47,8 @@ def crc(rig):
 
 
 def download(rig):
-    large = write_random(rig.originals / "large", LARGE)
-    small = write_random(rig.originals / "small", SMALL)
+    large = write_random(rig.sources / "large", LARGE)
+    small = write_random(rig.sources / "small", SMALL)
     md5s = {file: md5_of(file) for file in (large, small)}
 
     def by_engine(file):
@@ -110,7 +110,7 @@ def queue(rig):
 
     def add(count):
         with rig.scratch() as target:
-            return rig.client("queue", rig.originals, target, count)
+            return rig.client("queue", rig.sources, target, count)
 
     with rig.service(*SLOW_DOWNLOADS):
         many, few = medians(lambda: add(MANY), lambda: add(FEW))

@@ -98,11 +98,11 @@ def folder(rig):
 
 def tasks(rig):
     rig.put_many_files(MANY)
-    completed = sorted(rig.originals.iterdir())[1:1 + COMPLETIONS]
+    completed = sorted(rig.sources.iterdir())[1:1 + COMPLETIONS]
 
     def show(count):
         with rig.scratch() as target:
-            figures = rig.client("show-tasks", rig.originals, target, count, COMPLETIONS)
+            figures = rig.client("show-tasks", rig.sources, target, count, COMPLETIONS)
             for file in completed:
                 require_same_bytes(file, target / file.name)
             return figures

@@ -46,8 +46,8 @@ class Rig:
         self.build = build
         self.folder = folder
         #: The files that the cloud's root starts with.
-        self.expecteds = folder / "expecteds"
-        self.expecteds.mkdir()
+        self.sources = folder / "sources"
+        self.sources.mkdir()
         self.environment = os.environ | {
             "DBUS_SESSION_BUS_ADDRESS": "unix:path=/dev/null",
             "KELPANUVE_DEPLOYMENT": str(folder / "service/deployment.json"),
@@ -65,17 +65,17 @@ class Rig:
 
     def put_many_files(self, count):
         """A large file first, which keeps a slow download running, then small ones of several types."""
-        write_random(self.expecteds / "00000 Archive.zip", 16 * MIB)
+        write_random(self.sources / "00000 Archive.zip", 16 * MIB)
         extensions = ["docx", "mp3", "mp4", "pdf", "txt", "xlsx", "zip"]
         for number in range(1, count):
             name = f"{number:05} Notes from the kelp forest.{extensions[number % len(extensions)]}"
-            (self.expecteds / name).write_bytes(os.urandom(64))
+            (self.sources / name).write_bytes(os.urandom(64))
 
     @contextlib.contextmanager
     def service(self, *options):
-        """The local service with `expecteds` in the demo account's root."""
+        """The local service with `sources` in the demo account's root."""
         data = self.folder / "service"
-        cookie = output_of(self.program("bench-seed"), data, self.expecteds, text=True).strip()
+        cookie = output_of(self.program("bench-seed"), data, self.sources, text=True).strip()
         # What the preparation wrote must not reach the disk during a run.
         output_of("sync", "--file-system", data)
         with running(self.program("kelpanuve-devservice"), "--data", data, *options, stdout=subprocess.PIPE) as process:
