@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
+#include <ctime>
 #include <limits>
 
 namespace BusinessLogic::Common::Utility {
@@ -40,6 +42,21 @@ TEST_F(UtilityTest, Encodings)
     EXPECT_EQ(UrlEncode("aZ9-_.!*() ~'/+%&=云"), "aZ9-_.!*()+%7E%27%2F%2B%25%26%3D%E4%BA%91");
     EXPECT_EQ(EscapeDataString("a b~(&"), "a%20b~%28%26");
     EXPECT_EQ(Platform::Json::Escape("/云\"\\\x01"), R"(/云\"\\\u0001)");
+}
+
+TEST_F(UtilityTest, TimeStampIsUnixTimeInSummerAndWinter)
+{
+    const auto restore = qScopeGuard([before = qgetenv("TZ")] {
+        before.isNull() ? qunsetenv("TZ") : qputenv("TZ", before);
+        tzset();
+    });
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+    // date -u -d @1720000000: 2024-07-03, in summer time; date -u -d @1704110400: 2024-01-01.
+    for (const qint64 seconds : {1'720'000'000, 1'704'110'400}) {
+        mClock.SetNow(Platform::Clock::WallTime(std::chrono::seconds(seconds)));
+        EXPECT_EQ(GetTimeStamp(), seconds);
+    }
 }
 
 TEST_F(UtilityTest, FreeNameSkipsFilesAndFolders)
