@@ -1,6 +1,7 @@
 #include "business/config/AppConfig.h"
 
 #include "platform/Deployment.h"
+#include "platform/DeviceIdentity.h"
 #include "tests/support/ServiceFixture.h"
 
 namespace BusinessLogic::AppConfig {
@@ -58,7 +59,9 @@ TEST_F(AppConfigTest, EachAddressGoesToItsOwnService)
 
 TEST_F(AppConfigTest, NamesTheClient)
 {
-    EXPECT_THAT(DeviceUid().toStdString(), MatchesRegex("[0-9a-f]{32}"));
+    const QByteArray deviceId = Platform::DeviceIdentity::Current().id;
+    EXPECT_EQ(deviceId.size(), 16);
+    EXPECT_EQ(DeviceUid().toLatin1(), RunTool("md5sum", deviceId).left(32));
     EXPECT_THAT(UserAgent().toStdString(),
                 MatchesRegex(R"(\(tamber;([0-9]+\.){3}[0-9]+;[^;]+\.[^;]+;Windows-[^;]+;[0-9.]+;Win10UwpKelpaNuve\))"));
     EXPECT_THAT(GetLatestVersionUrl().toStdString(),

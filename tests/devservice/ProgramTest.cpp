@@ -26,7 +26,9 @@ TEST_F(DevServiceProgram, AnnouncesItselfLeavesSampleFilesAndStopsOnSigterm)
     const std::string address = ReadLine(output);
     EXPECT_EQ(ReadLine(output), "Account: demo");
     EXPECT_EQ(ReadLine(output), std::string("Password: ") + DEMO_PASSWORD);
-    const std::string root = json::parse(std::ifstream(data / "deployment.json"))["passportServerRoot"];
+    const json deployment = json::parse(std::ifstream(data / "deployment.json"));
+    EXPECT_EQ(deployment["uploadPiecePauseMs"], 0);
+    const std::string root = deployment["passportServerRoot"];
     EXPECT_EQ(address, "Address: " + root);
     EXPECT_THROW(Service({.dataDir = data}), std::runtime_error) << "the folder is in use";
 
