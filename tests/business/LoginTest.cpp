@@ -1,4 +1,6 @@
 #include "business/ApplicationNetworkRequestErrorMessage.h"
+#include "business/MakeRequest.h"
+#include "business/account/GetQuotaProcessor.h"
 #include "business/config/AppConfig.h"
 #include "business/login/ILoginDb.h"
 #include "common/log/Logger.h"
@@ -106,6 +108,25 @@ TEST_F(LoginTest, SignOutBodyOfARestoredSession)
     // Both digests are md5sum's.
     EXPECT_EQ(LastBody(RequestKind::Logout), "appid=1&crypttype=1&kxstoken=a27c1f7b6e5cd6c6ee46ddd35c37c295&tpl=tamber"
                                              "&vtrax=a%2Bb%2Fc%3D&sig=8ede9c8df7268a2bed9276bbd1771acf");
+}
+
+TEST_F(LoginTest, RestoredSessionHoldsAtTheServiceUntilItsSignOut)
+{
+    const auto quota = [] {
+        using AppLogicCenter::GetQuotaProcessor;
+        return Await(MakeRequest<GetQuotaProcessor>(AppConfig::GetQuotaUrl())->GetQuota()).errNo;
+    };
+    Authenticate();
+    Restart();
+    const MessageLog<LogoutEndMessage> logouts;
+
+    EXPECT_EQ(LoginState().LoginUid(), mService.GetAccount().uid);
+    EXPECT_EQ(quota(), 0);
+    Await(LoginState().Logout());
+
+    EXPECT_EQ(logouts.at(0).ErrorCode, 0);
+    EXPECT_EQ(mService.Requests(RequestKind::Logout).at(0).Form("vtrax"), mAccount.Vtrax.toStdString());
+    EXPECT_EQ(quota(), -6) << "the old cookie names no session";
 }
 
 TEST_F(LoginTest, AsksForTheVerificationCodeBeforeItEnds)
