@@ -82,6 +82,22 @@ TEST_F(HttpEngineTest, TwentyRunAtOnceAndACancelledWaitingOneIsNeverSent)
     EXPECT_EQ(mServer.Received(21).Line(), "POST /23 HTTP/1.1");
 }
 
+TEST_F(HttpEngineTest, CancellingARunningRequestDropsItsConnectionAndFreesItsPlace)
+{
+    std::vector<QCoro::Task<IHttpEngine::Result>> requests;
+    for (int id = 1; id <= 21; ++id)
+        requests.push_back(Post('/' + QString::number(id)));
+    const QPointer<QTcpSocket> first = mServer.Received(0).socket;
+    mServer.Received(19);
+
+    mEngine->CancelRequest(1);
+    EXPECT_THROW(Await(std::move(requests[0])), OperationCancelled);
+    WaitUntil([&] { return !first || first->state() == QAbstractSocket::UnconnectedState; });
+    EXPECT_EQ(mServer.Received(20).Line(), "POST /21 HTTP/1.1");
+    EXPECT_THROW(mEngine->CancelRequest(1), InvalidOperation);
+    EXPECT_THROW(mEngine->CancelRequest(IHttpEngine::INVALID_REQUESTID), InvalidOperation);
+}
+
 TEST_F(HttpEngineTest, SilentServerEndsInATimeOut)
 {
     auto request = Post();
