@@ -1,5 +1,8 @@
 #include "common/http/IHttpEngine.h"
+#include "common/log/Logger.h"
+#include "common/utility/Scramble.h"
 #include "platform/Errors.h"
+#include "platform/PrivateStorage.h"
 #include "platform/http/HttpExchange.h"
 #include "tests/support/PlatformFixture.h"
 #include "tests/support/RawServer.h"
@@ -31,6 +34,17 @@ protected:
         RawServer other;
         other.onRequest = [](const auto& request) { request.Reply(""); };
         Await(HttpExchange::Send({.url = other.Url()})->Response());
+    }
+
+    static QByteArray LogText()
+    {
+        Await(CommonLib::Logger::Commit());
+        QByteArray text;
+        for (const char* name : {"KelpaNuveLog1.txt", "KelpaNuveLog2.txt"}) {
+            if (const QString path = PrivateStorage::PathOf(name); QFile::exists(path))
+                text += CommonLib::Utility::Scramble(ReadFile(path));
+        }
+        return text;
     }
 
     RawServer mServer;
@@ -98,14 +112,18 @@ TEST_F(HttpEngineTest, CancellingARunningRequestDropsItsConnectionAndFreesItsPla
     EXPECT_THROW(mEngine->CancelRequest(IHttpEngine::INVALID_REQUESTID), InvalidOperation);
 }
 
-TEST_F(HttpEngineTest, SilentServerEndsInATimeOut)
+TEST_F(HttpEngineTest, SilentServerEndsInATimeOutLoggedWithoutTheParameters)
 {
-    auto request = Post();
+    auto request = Post("/api/list?rand=signature&time=1");
     mServer.Received(0);
     mClock.Advance(60s);
     EXPECT_FALSE(request.isReady());
     mClock.Advance(4s);
     EXPECT_THROW(Await(std::move(request)), NetworkTimeout);
+
+    const QByteArray log = LogText();
+    EXPECT_TRUE(log.contains("ERROR|HttpEngine : uri=" + mServer.Url("/api/list").toUtf8() + ", timeout\r\n"));
+    EXPECT_FALSE(log.contains("signature"));
 }
 
 TEST_F(HttpEngineTest, StalledBodyEndsInATimeOut)
