@@ -58,6 +58,30 @@ TEST_F(LoggerTest, FullQueueIsWrittenUnaskedAndNoLineOfAnyThreadIsLost)
     EXPECT_EQ(Unscrambled(mSecond).count("\tINFO|Tag : line\r\n"), 1600);
 }
 
+TEST_F(LoggerTest, FirstBatchGoesToTheNewerFileAndToTheSecondOnATie)
+{
+    const struct
+    {
+        const char* prepare;
+        const QString* chosen;
+    } cases[] = {
+        {"true", &mSecond},
+        {"touch -d '2024-01-01 10:00' FIRST SECOND", &mSecond},
+        {"touch -d '2024-01-01 10:00' SECOND && touch -d '2024-01-01 10:00:00.5' FIRST", &mFirst},
+        {"touch -d '2024-01-01 10:00' FIRST && touch -d '2024-01-01 10:00:00.5' SECOND", &mSecond},
+    };
+    for (const auto& [prepare, chosen] : cases) {
+        SCOPED_TRACE(prepare);
+        QFile::remove(mFirst);
+        QFile::remove(mSecond);
+        RunTool(QString(prepare).replace("FIRST", mFirst).replace("SECOND", mSecond));
+
+        LogFiles files;
+        files.Append("first batch");
+        EXPECT_EQ(Unscrambled(*chosen), "first batch");
+    }
+}
+
 TEST_F(LoggerTest, NewerFileIsContinuedUntilItIsFull)
 {
     WriteFile(mSecond, "an old log");
