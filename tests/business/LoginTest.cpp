@@ -285,8 +285,11 @@ TEST_F(LoginTest, WithoutAKeyringNoSecretReachesTheDisk)
     }
     EXPECT_TRUE(written.contains("GetQuotaProcessor"));
     const QByteArray password(DEMO_PASSWORD);
-    for (const QByteArray& secret : {password, password.toBase64().left(12), mAccount.Vtrax.toUtf8(),
-                                     QByteArray("rand="), QByteArray(R"([{"DisplayName")").toBase64()})
+    const LoginEndMessage& signedIn = mEnds.at(0);
+    ASSERT_FALSE(signedIn.TamberStoken.isEmpty() || signedIn.QovStoken.isEmpty());
+    for (const QByteArray& secret :
+         {password, password.toBase64().left(12), mAccount.Vtrax.toUtf8(), signedIn.TamberStoken.toUtf8(),
+          signedIn.QovStoken.toUtf8(), QByteArray("rand="), QByteArray(R"([{"DisplayName")").toBase64()})
         EXPECT_FALSE(written.contains(secret)) << secret.constData();
 }
 
