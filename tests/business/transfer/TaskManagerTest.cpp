@@ -293,5 +293,21 @@ TEST_F(TaskManagerTest, OnlyAFailureThatSpoilsTheBytesCostsTheTemporaryFile)
     }
 }
 
+TEST_F(TaskManagerTest, ADeletedTaskTakesOnlyTheTemporaryFileOfItsOwnName)
+{
+    Add(1, 2, "Report{0}");
+    const auto temporary = [this](const QString& name) { return PathOf(name + ".kelpanuveapp.downloading"); };
+    for (const QString name : {"Report1", "report1", "Report2", "REPORT2"})
+        WriteFile(temporary(name), "bytes");
+
+    // The first one runs, the second waits.
+    mManager->DeleteTasks({1, 2});
+    WaitUntil([] { return SpawnedOperationCount() == 0; });
+    EXPECT_FALSE(FileSystem::Exists(temporary("Report1")));
+    EXPECT_FALSE(FileSystem::Exists(temporary("Report2")));
+    EXPECT_TRUE(FileSystem::Exists(temporary("report1")));
+    EXPECT_TRUE(FileSystem::Exists(temporary("REPORT2")));
+}
+
 } // namespace
 } // namespace BusinessLogic::FileTransfer
