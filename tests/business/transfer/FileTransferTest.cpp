@@ -177,7 +177,12 @@ TEST_F(FileTransferTest, NothingOfAUserGoesOnAfterTheSignOut)
     Transfer().Upload({PutLocalFile("c", "c")}, "/");
     SignOut();
     Transfer().Download(ManyItems(1));
+    // With the upload servers out of date, a network change would otherwise ask for new ones.
+    mClock.Advance(std::chrono::hours(1));
+    const int locateCount = mService.Count(RequestKind::LocateUpload);
     SetNetworkUsable(true);
+    WaitUntilIdle();
+    EXPECT_EQ(mService.Count(RequestKind::LocateUpload), locateCount);
     mService.AddAccount({.name = "next", .password = DEMO_PASSWORD});
     SignIn("next");
     WaitUntilIdle();
