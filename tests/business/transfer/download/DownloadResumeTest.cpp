@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 namespace {
@@ -53,6 +56,32 @@ TEST_F(DownloadResumeTest, FetchesEverySizeInOneRequest)
         EXPECT_EQ(mService.Count(Kind::FileMeta), 0);
     }
     EXPECT_THAT(mService.Requests(Kind::Download).at(0).Header("user-agent"), testing::StartsWith("(tamber;"));
+}
+
+TEST_F(DownloadResumeTest, EachFinishedFileReachesTheDiskBeforeItTakesItsName)
+{
+    // The downloads of the test above, watched by strace from outside. The leak check cannot work under strace.
+    const QTemporaryDir folder;
+    const QString trace = folder.filePath("trace");
+    RunTool(QString("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+                    "strace -f -qq -y -e trace=fdatasync,renameat2 -o '%1' '%2' "
+                    "--gtest_filter=DownloadResumeTest.FetchesEverySizeInOneRequest")
+                .arg(trace, QCoreApplication::applicationFilePath()));
+
+    const QRegularExpression synced(R"re(fdatasync\(\d+<(.+)>\) = 0$)re");
+    const QRegularExpression renamed(R"re(renameat2\(AT_FDCWD[^,]*, "(.+\.kelpanuveapp\.downloading)", .* = 0$)re");
+    QSet<QString> onDisk;
+    int finished = 0;
+    for (const QByteArray& line : ReadFile(trace).split('\n')) {
+        if (const auto sync = synced.match(QString::fromUtf8(line)); sync.hasMatch())
+            onDisk.insert(sync.captured(1));
+        if (const auto rename = renamed.match(QString::fromUtf8(line)); rename.hasMatch()) {
+            ++finished;
+            EXPECT_TRUE(onDisk.remove(rename.captured(1)))
+                << rename.captured(1).toStdString() << " was renamed unsynced";
+        }
+    }
+    EXPECT_EQ(finished, 9);
 }
 
 TEST_F(DownloadResumeTest, AnEmptyFileNeedsNoRequest)
