@@ -1,12 +1,11 @@
 #include "business/Utility.h"
 
 #include "tests/support/PlatformFixture.h"
+#include "tests/support/ScopedTimeZone.h"
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 
-#include <ctime>
 #include <limits>
 
 namespace BusinessLogic::Common::Utility {
@@ -46,12 +45,7 @@ TEST_F(UtilityTest, Encodings)
 
 TEST_F(UtilityTest, TimeStampIsUnixTimeInSummerAndWinter)
 {
-    const auto restore = qScopeGuard([before = qgetenv("TZ")] {
-        before.isNull() ? qunsetenv("TZ") : qputenv("TZ", before);
-        tzset();
-    });
-    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
-    tzset();
+    const Testing::ScopedTimeZone zone(Testing::CENTRAL_EUROPEAN_TIME);
     // date -u -d @1720000000: 2024-07-03, in summer time; date -u -d @1704110400: 2024-01-01.
     for (const qint64 seconds : {1'720'000'000, 1'704'110'400}) {
         mClock.SetNow(Platform::Clock::WallTime(std::chrono::seconds(seconds)));

@@ -4,14 +4,13 @@
 #include "app/viewmodels/FileBrowseEnums.h"
 #include "app/viewmodels/NavigateControlViewModel.h"
 #include "app/viewmodels/NavigateItemViewModel.h"
+#include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TestData.h"
 
 #include <QLocale>
 #include <QScopeGuard>
 
 #include <gmock/gmock.h>
-
-#include <ctime>
 
 namespace KelpaNuve {
 namespace {
@@ -39,12 +38,7 @@ TEST(ModelHelperTest, SizesAndRatesTakeTheFirstUnitThatFits)
 
 TEST(ModelHelperTest, ATimeIsShownInTheZoneAsItWasAtThatMoment)
 {
-    const auto restore = qScopeGuard([before = qgetenv("TZ")] {
-        before.isNull() ? qunsetenv("TZ") : qputenv("TZ", before);
-        tzset();
-    });
-    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
-    tzset();
+    const Testing::ScopedTimeZone zone(Testing::CENTRAL_EUROPEAN_TIME);
     EXPECT_EQ(GetDisplayTime(1'704'110'400), "2024-01-01 13:00:00");
     EXPECT_EQ(GetDisplayTime(1'719'835'200), "2024-07-01 14:00:00");
 }
