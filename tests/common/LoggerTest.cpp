@@ -74,7 +74,7 @@ TEST_F(LoggerTest, FirstBatchGoesToTheNewerFileAndToTheSecondOnATie)
         SCOPED_TRACE(prepare);
         QFile::remove(mFirst);
         QFile::remove(mSecond);
-        RunTool(QString(prepare).replace("FIRST", mFirst).replace("SECOND", mSecond));
+        RunTool(QString(prepare).replace("FIRST", '\'' + mFirst + '\'').replace("SECOND", '\'' + mSecond + '\''));
 
         LogFiles files;
         files.Append("first batch");
