@@ -12,7 +12,7 @@ from engine import FEW, GROWTH_LIMIT, MANY, SLOW_DOWNLOADS
 from figures import bound_row, medians, memory, ratio_row
 from rig import PATIENCE_SECONDS, require, require_same_bytes, running
 
-STALL_LIMIT_SECONDS = 0.1
+STALL_LIMIT_SECONDS = 0.016
 SETTLING_SECONDS = 3
 IDLE_SECONDS = 15
 COMPLETIONS = 100
