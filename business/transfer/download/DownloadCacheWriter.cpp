@@ -54,9 +54,23 @@ QCoro::Task<void> DownloadCacheWriter::ResumeAt(std::shared_ptr<File> file, Down
     mRandomAccessStream = file;
     mLocalValidSize = size;
     mCheckpoint = std::move(checkpoint);
+    mHeldCheckpoint.reset();
     mLastWriteCfgFinishedSize = size;
     mQueuedEnd = size;
     co_await InBackground([file, size] { file->Truncate(size); });
+}
+
+void DownloadCacheWriter::ForgetCheckpoint()
+{
+    mCheckpoint = {};
+    mHeldCheckpoint.reset();
+}
+
+// A pass under way may not have advanced the checkpoint yet, which then covers less than it could: never more.
+void DownloadCacheWriter::HoldCheckpoint()
+{
+    if (!mHeldCheckpoint)
+        mHeldCheckpoint = mCheckpoint;
 }
 
 void DownloadCacheWriter::WriteDiskCacheBuffer(MemBlock block)

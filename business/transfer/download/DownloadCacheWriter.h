@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
@@ -34,9 +35,16 @@ public:
     void Close() { mRandomAccessStream.reset(); }
 
     qint64 LocalValidSize() const { return mLocalValidSize; }
-    const DownloadCheckpoint& Checkpoint() const { return mCheckpoint; }
+    /// The fingerprint of what has been written, short of any held blocks.
+    const DownloadCheckpoint& Checkpoint() const { return mHeldCheckpoint ? *mHeldCheckpoint : mCheckpoint; }
     /// What has been written is not to be trusted. Only ResumeAt may follow.
-    void ForgetCheckpoint() { mCheckpoint = {}; }
+    void ForgetCheckpoint();
+    /// The blocks queued from now on may be, say, an error page: until Vouch, no checkpoint covers them, so that
+    /// neither this run nor a later one can go on from them.
+    void HoldCheckpoint();
+    /// The held blocks have turned out to be the file's.
+    void Vouch() { mHeldCheckpoint.reset(); }
+    bool IsCheckpointHeld() const { return mHeldCheckpoint.has_value(); }
 
     std::function<void()> OnPassEndedEvent;
     /// The checkpoint has moved far enough to be stored again.
@@ -51,6 +59,8 @@ private:
     std::shared_ptr<Platform::File> mRandomAccessStream;
     qint64 mLocalValidSize = 0;
     DownloadCheckpoint mCheckpoint;
+    /// Where the checkpoint stood when blocks began to come that nothing vouched for.
+    std::optional<DownloadCheckpoint> mHeldCheckpoint;
     qint64 mLastWriteCfgFinishedSize = 0;
     std::vector<MemBlock> mMemBlockQueueWait2WriteDisk;
     /// Where the file will end once the running pass and the queue are written.

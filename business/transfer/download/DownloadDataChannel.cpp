@@ -89,6 +89,8 @@ QCoro::Task<RequestResult> DownloadDataChannel::Exchange()
     const BodyPromise promise = CheckContentReply(response, mRangeLeft, mTotalSize);
     if (promise.refusal)
         co_return *promise.refusal;
+    if (!promise.isVouchedFor)
+        OnUnvouchedBodyEvent();
     co_return co_await ReadContent(promise);
 }
 

@@ -31,6 +31,10 @@ public:
     /// While it is held, nothing is read and the server's silence is no stall.
     void HoldReading(bool hold);
 
+    /// Raised before the first chunk of a reply that only its end can tie to the file: a 200 of no announced length,
+    /// as a captive portal sends. Its bytes are the file's only if DoRequest then ends in success, which it does only
+    /// when the reply ends cleanly at the file's size.
+    std::function<void()> OnUnvouchedBodyEvent;
     std::function<void(QByteArray chunk)> OnDataArrivedEvent;
     /// The request has stopped moving. Raised at every look until it is aborted.
     std::function<void()> OnRequestTimeoutEvent;

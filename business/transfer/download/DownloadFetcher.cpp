@@ -68,7 +68,11 @@ QCoro::Task<void> DownloadFetcher::DownloadData()
     if (result.ErrorLevel == DOWNLOADERROR_FATAL)
         co_return OnErrorEvent(result.ErrorCode);
     mUrlPool->Feedback(link->UrlId, result.ErrorLevel);
-    if (result.ErrorCode == ILLEGAL_SERVER_RESPONSE && mTransSize > rangeLeft) {
+    if (!mWriter.IsCheckpointHeld())
+        co_return;
+    if (result.ErrorLevel == DOWNLOADERROR_SUCCESS) {
+        mWriter.Vouch();
+    } else if (!mStopped) {
         mTransSize = 0;
         co_await OnWrongContentEvent();
     }
@@ -89,6 +93,7 @@ QCoro::Task<RequestResult> DownloadFetcher::Request(DownloadLink link)
 {
     DownloadDataChannel& channel = mDownloadDataChannel.emplace();
     channel.RateLimitBps = mRateLimitBps;
+    channel.OnUnvouchedBodyEvent = std::bind_front(&DownloadCacheWriter::HoldCheckpoint, &mWriter);
     channel.OnDataArrivedEvent = std::bind_front(&DownloadFetcher::OnDataArrived, this);
     channel.OnRequestTimeoutEvent = std::bind_front(&DownloadFetcher::OnDownloadDataRequestTimeout, this);
     channel.Init(mTransSize, mDownloadCmd->FileSize(), link, REQUEST_TIMEOUT, mRateMeasure);

@@ -32,7 +32,8 @@ public:
 
     /// The file cannot be fetched. The receiver must call Stop.
     std::function<void(int errNo)> OnErrorEvent;
-    /// What was written is not the file but, say, a proxy's error page. The receiver must take the writer back to 0.
+    /// Nothing vouches for what was written: it may be, say, a proxy's error page. The receiver must take the writer
+    /// back to 0.
     std::function<QCoro::Task<void>()> OnWrongContentEvent;
 
 private:

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Download {
 namespace {
@@ -18,6 +19,17 @@ using DevService::Every;
 using DevService::Next;
 using testing::ElementsAre;
 namespace Fault = DevService::Fault;
+
+constexpr qint64 PAGE_SIZE = 2'500'000;
+constexpr char PAGE_HEAD[] = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n";
+
+/// Ends the connection with a reset rather than a close.
+void Reset(QTcpSocket& socket)
+{
+    const linger now{.l_onoff = 1, .l_linger = 0};
+    ASSERT_EQ(::setsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now), 0);
+    socket.abort();
+}
 
 class DownloadServiceFaultTest : public DownloadFixture
 {
@@ -52,6 +64,20 @@ protected:
     }
 
     void ReplaceCloudFile() { mService.Files().PutFile("/file.bin", RandomBytes(mContent.size(), 2).toStdString()); }
+
+    /// Makes `portal` the first link of the next run, and the one that the run uses first. It leaves its first request
+    /// to the test and refuses all others, so that the run goes on with the service's other link.
+    void LeadToPortal(RawServer& portal)
+    {
+        portal.onRequest = [&portal](const RawServer::Request& request) {
+            if (portal.Count() > 1)
+                request.Reply({}, 500);
+        };
+        RefuseDefaultLink();
+        mService.Script(Kind::LocateDownload, Fault::AlterJson{[url = portal.Url("/f?a")](nlohmann::json& reply) {
+                            reply["urls"][0]["url"] = url.toStdString();
+                        }});
+    }
 
     qsizetype mEarlierLogSize = 0;
 };
@@ -144,7 +170,9 @@ TEST_F(DownloadServiceFaultTest, APauseThatOvertakesAnOverrunKeepsNoCheckpointOf
     mOwner->saveGate.Restart();
     Start();
     QTcpSocket& socket = *server.Received(0).socket;
-    socket.write("HTTP/1.0 200 OK\r\n\r\n" + RandomBytes(3 * MIB - 1, 2));
+    // Its range vouches for the bytes, so that they get a checkpoint, until the overrun shows them to be wrong.
+    socket.write("HTTP/1.0 206 Partial Content\r\nContent-Range: bytes 0-3145727/3145728\r\n\r\n" +
+                 RandomBytes(3 * MIB - 1, 2));
     WaitUntil([this] { return mOwner->stored.LastCrc32Size > 0; });
     socket.write("too much");
     WaitUntil([this] { return LogText().contains("error=1000301"); });
@@ -172,6 +200,50 @@ TEST_F(DownloadServiceFaultTest, TakesBackAnErrorPageThatCameWithoutALength)
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(IsInPlace());
     EXPECT_EQ(server.Count(), 1U);
+}
+
+TEST_F(DownloadServiceFaultTest, APageWithoutALengthIsNotResumedAfterAReset)
+{
+    // Only a clean end at the file's size would have tied the page to the file.
+    for (const qint64 pageSize : {PAGE_SIZE, 3 * MIB}) {
+        SCOPED_TRACE(pageSize);
+        NewTask(3 * MIB);
+        RawServer portal;
+        LeadToPortal(portal);
+        Start();
+        portal.Received(0).socket->write(PAGE_HEAD + RandomBytes(pageSize, 2));
+        WaitUntil([&] { return QFileInfo(CachePath()).size() == pageSize; });
+        Reset(*portal.Received(0).socket);
+
+        EXPECT_EQ(End(), 0);
+        EXPECT_TRUE(IsInPlace());
+        // The default link, which refused, and then the whole file from another.
+        EXPECT_THAT(Ranges(), ElementsAre("", ""));
+    }
+}
+
+TEST_F(DownloadServiceFaultTest, ARunEndedDuringAPageWithoutALengthKeepsNoCheckpointOfIt)
+{
+    const std::pair<void (TaskProcessor::*)(), int> endings[] = {
+        {&TaskProcessor::Pause, 1000001}, {&TaskProcessor::Sleep, 1000002}, {&TaskProcessor::Stop, 1000000}};
+    for (const auto& [ending, code] : endings) {
+        SCOPED_TRACE(code);
+        NewTask(3 * MIB);
+        RawServer portal;
+        LeadToPortal(portal);
+        Start();
+        // Longer than the distance at which a checkpoint is stored while the download runs.
+        portal.Received(0).socket->write(PAGE_HEAD + RandomBytes(PAGE_SIZE, 2));
+        WaitUntil([&] { return QFileInfo(CachePath()).size() == PAGE_SIZE; });
+        std::invoke(ending, *mProcessor);
+        EXPECT_EQ(End(), code);
+        EXPECT_EQ(mOwner->stored, DownloadState());
+
+        // The temporary file is still there, even after the deletion, which is the task manager's to carry out.
+        EXPECT_EQ(Run(), 0);
+        EXPECT_TRUE(IsInPlace());
+        EXPECT_THAT(Ranges(), ElementsAre("", ""));
+    }
 }
 
 TEST_F(DownloadServiceFaultTest, AcceptsRangesServedInPortions)
