@@ -167,8 +167,9 @@ void TaskManager::OnProcessorComplete(qint64 cmdId, int code, QVariantHash addio
     ChangeThenDispatch([&] {
         mProcessorRunning.reset();
         const std::shared_ptr<TaskCmd> cmd = std::exchange(mCmdRunning, nullptr);
+        // The run that ClearState let go of at the sign-out still ends here, as it should.
         if (!cmd) {
-            Logger::E(GetTag(),
+            Logger::D(GetTag(),
                       Format("OnProcessorComplete running cmd is null task cmd={0} end code={1}", cmdId, code));
             return;
         }

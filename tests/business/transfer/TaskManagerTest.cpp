@@ -5,10 +5,14 @@
 #include "business/transfer/FileTransferMessages.h"
 #include "business/transfer/InnerTaskManagerExt.h"
 #include "business/transfer/database/TransferTaskDb.h"
+#include "common/log/Logger.h"
+#include "common/utility/Scramble.h"
 #include "platform/FileSystem.h"
 #include "platform/Format.h"
 #include "platform/PrivateStorage.h"
 #include "tests/support/TransferFixture.h"
+
+#include <QFileInfo>
 
 namespace BusinessLogic::FileTransfer {
 namespace {
@@ -115,6 +119,18 @@ protected:
         mManager->MergeTaskCmd(std::move(cmds));
     }
 
+    /// Everything logged so far, lines of earlier tests included.
+    static QByteArray LogText()
+    {
+        Await(CommonLib::Logger::Commit());
+        QByteArray text;
+        for (const char* name : {"KelpaNuveLog1.txt", "KelpaNuveLog2.txt"}) {
+            if (const QString path = PrivateStorage::PathOf(name); QFileInfo::exists(path))
+                text += CommonLib::Utility::Scramble(ReadFile(path));
+        }
+        return text;
+    }
+
     ScriptedRun& LastRun() const { return *mManager->runs.last(); }
     QStringList TakeEvents() { return std::exchange(mEvents, {}); }
 
@@ -219,9 +235,14 @@ TEST_F(TaskManagerTest, ARunThatEndsAfterTheSignOutHoldsUpTheNextUserButTouchesN
     EXPECT_FALSE(Await(lateRun->ClaimLocalPath(PathOf("other"))));
     EXPECT_THAT(Stored("SELECT * FROM downloading_task_state"), IsEmpty());
 
+    const qsizetype logSize = LogText().size();
     lateRun->Finish(0);
     EXPECT_THAT(TakeEvents(), ElementsAre("start 1"));
     EXPECT_THAT(Stored("SELECT server_path, status FROM transfer_task"), ElementsAre("/next user's|3"));
+    // That end was to be expected.
+    const QByteArray log = LogText().mid(logSize);
+    EXPECT_TRUE(log.contains("DEBUG|ScriptedManager : task cmd=1 end code=0\r\n")) << log.constData();
+    EXPECT_FALSE(log.contains("ERROR|")) << log.constData();
 }
 
 TEST_F(TaskManagerTest, ARunMayOutliveItsManagerAndItsTaskStaysResumable)
