@@ -25,16 +25,20 @@ constexpr int FIRST_HTTP_ERROR_STATUS = 400;
 /// Reading more, such as a listing of many thousand entries, would hold the interface up.
 constexpr qsizetype LARGE_REPLY_SIZE = 512 << 10;
 
-std::optional<qint64> SessionUid()
+std::optional<Login::SessionId> CurrentSession()
 {
     const auto login = Platform::ServiceLocator::Find<Login::ILogin>();
-    const auto user = login ? login->LastKnownUser() : std::nullopt;
-    return user ? std::optional(user->uid) : std::nullopt;
+    return login ? login->CurrentSession() : std::nullopt;
 }
 
 } // namespace
 
-RetryBase::RetryBase() : mHttpEngine(Platform::ServiceLocator::Find<Http::IHttpEngine>()) {}
+RetryBase::RetryBase() : RetryBase(OutsideSessions())
+{
+    mSession = CurrentSession();
+}
+
+RetryBase::RetryBase(OutsideSessions) : mHttpEngine(Platform::ServiceLocator::Find<Http::IHttpEngine>()) {}
 
 void RetryBase::CancelRequest()
 {
@@ -85,13 +89,13 @@ void RetryBase::AnnounceFailure(int errorCode) const
 QCoro::Task<int> RetryBase::PostWithRetries(Record record)
 {
     const auto self = KeepAlive();
-    const std::optional<qint64> askedBy = SessionUid();
-    int errNo = co_await Attempt(record);
+    int errNo = LOCAL_USER_CANCEL;
+    if (!HasOutlivedItsSession())
+        errNo = co_await Attempt(record);
     try {
         while (CanRetry(errNo)) {
             co_await WaitToRetryAgain();
-            // The next attempt would carry the next user's cookie, and act on that user's files.
-            if (const std::optional<qint64> uid = SessionUid(); askedBy && uid && uid != askedBy)
+            if (HasOutlivedItsSession())
                 throw Platform::OperationCancelled();
             errNo = co_await Attempt(record);
         }
@@ -142,6 +146,13 @@ QCoro::Task<int> RetryBase::Exchange(QByteArray body, Record record)
     const Verdict verdict = content.size() > LARGE_REPLY_SIZE ? co_await Platform::InBackground(read) : read();
     const bool namesError = verdict.errNo != SUCCESS || verdict.storageErrorCode != SUCCESS;
     co_return reply->StatusCode() >= FIRST_HTTP_ERROR_STATUS && !namesError ? NETWORK_FAIL : verdict.errNo;
+}
+
+// Once its user has begun to sign out, a request would speak for nobody, and then with the next user's cookie for
+// that user.
+bool RetryBase::HasOutlivedItsSession() const
+{
+    return mSession && (mSession->ending || CurrentSession() != mSession);
 }
 
 bool RetryBase::CanRetry(int errorCode) const

@@ -3,6 +3,7 @@
 #include "business/NuveErrorCodeConstant.h"
 #include "business/ResultBase.h"
 #include "business/Utility.h"
+#include "business/login/ILogin.h"
 #include "common/http/IHttpEngine.h"
 
 #include <QByteArray>
@@ -14,12 +15,16 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace BusinessLogic {
 
 /// A control request to the service: posts a form, reads the JSON reply into a record, retries at most twice, and
 /// announces a final failure. Every failure becomes the record's error number.
+///
+/// A request belongs to the session in which it was made. From the moment that session's sign-out begins, it makes no
+/// further attempt and ends with LOCAL_USER_CANCEL.
 ///
 /// A request must outlive its operation. One made with std::make_shared sees to that itself, so its owner may cancel
 /// and drop it at any time. Any other must be a local of the coroutine that awaits it, never a member.
@@ -47,6 +52,10 @@ public:
 
 protected:
     RetryBase();
+    /// For the sign-out post, the one request that still speaks for a session whose sign-out has begun.
+    struct OutsideSessions
+    {};
+    explicit RetryBase(OutsideSessions);
 
     /// The address and the body are asked for anew on every attempt.
     virtual QString GetRequestUrl() const = 0;
@@ -104,6 +113,7 @@ private:
     QCoro::Task<int> PostWithRetries(Record record);
     QCoro::Task<int> Attempt(Record record);
     QCoro::Task<int> Exchange(QByteArray body, Record record);
+    bool HasOutlivedItsSession() const;
     bool CanRetry(int errorCode) const;
     QCoro::Task<void> WaitToRetryAgain();
 
@@ -113,6 +123,8 @@ private:
     qint64 mRequestId = NO_REQUEST;
     /// Not owned, so that the engine can end with the program and take its requests with it.
     std::weak_ptr<CommonLib::Http::IHttpEngine> mHttpEngine;
+    /// None for a request made outside a session, such as the first sign-in.
+    std::optional<Login::SessionId> mSession;
 };
 
 } // namespace BusinessLogic

@@ -30,7 +30,9 @@ QCoro::Task<GetUserHeadResult> GetUserHeadProcessor::GetUserHead()
         const GetAccountInfoResult account = co_await request.GetUk();
         if (account.errNo != NuveErrorCodeConstant::SUCCESS) {
             GetUserHeadResult failure;
-            failure.errNo = NuveErrorCodeConstant::NETWORK_FAIL;
+            // The lookup was not refused but given up, as at a sign-out.
+            const bool cancelled = account.errNo == NuveErrorCodeConstant::LOCAL_USER_CANCEL;
+            failure.errNo = cancelled ? account.errNo : NuveErrorCodeConstant::NETWORK_FAIL;
             co_return failure;
         }
         mUk = account.uk;

@@ -17,6 +17,17 @@ struct SessionUser
     QString displayName;
 };
 
+/// One session: a user from the sign-in to the sign-out.
+struct SessionId
+{
+    qint64 uid = 0;
+    int serial = 0;
+    /// The sign-out has begun: nothing but the sign-out post may speak for the session any more.
+    bool ending = false;
+
+    bool operator==(const SessionId&) const = default;
+};
+
 /// Who is signed in, and the ways to change that. The outcomes are published (LoginMessages.h).
 class ILogin
 {
@@ -50,6 +61,8 @@ public:
     virtual bool IsSignedIn() const = 0;
     /// The user of the last successful sign-in, until Logout ends; a ReLogin does not take it away.
     virtual std::optional<SessionUser> LastKnownUser() const = 0;
+    /// The session of LastKnownUser, `ending` from the moment Logout begins. A ReLogin of that user keeps it.
+    virtual std::optional<SessionId> CurrentSession() const = 0;
 };
 
 } // namespace BusinessLogic::Login

@@ -163,6 +163,13 @@ qint64 Login::LoginUid() const
     return mUser->uid;
 }
 
+std::optional<SessionId> Login::CurrentSession() const
+{
+    if (!mUser)
+        return std::nullopt;
+    return SessionId{.uid = mUser->uid, .serial = mEpoch, .ending = mSigningOut};
+}
+
 void Login::RequireSignedIn() const
 {
     if (!mLoginSuccess)

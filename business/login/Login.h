@@ -28,6 +28,7 @@ public:
                              const QString& qovStoken) override;
     bool IsSignedIn() const override { return mLoginSuccess; }
     std::optional<SessionUser> LastKnownUser() const override { return mUser; }
+    std::optional<SessionId> CurrentSession() const override;
 
 private:
     QCoro::Task<void> LoginInternal(QString verifyCode, QString verifyCodeString);

@@ -10,6 +10,8 @@ class LogoutProcessor final : public RetryBase
 public:
     using LogoutResult = ResultBase;
 
+    LogoutProcessor() : RetryBase(OutsideSessions()) {}
+
     void Init(const QString& url, const QString& vtrax);
     QCoro::Task<LogoutResult> Logout();
 

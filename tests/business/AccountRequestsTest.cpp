@@ -65,6 +65,35 @@ TEST_F(AccountRequestsTest, AvatarQueryFindsTheAccountKeyItself)
     EXPECT_EQ(mService.Requests(RequestKind::UserInfo).at(0).body, "user_list=[" + std::to_string(uk) + "]");
 }
 
+TEST_F(AccountRequestsTest, AvatarQueryAsksNothingMoreOnceItsUserSignsOut)
+{
+    const auto signOutDuringTheLookup = [this](Fault::Any lookup) {
+        mService.ClearScript();
+        mService.Script(RequestKind::AccountInfo, std::move(lookup), Every());
+        // The service keeps the session, so that it would still answer.
+        mService.Script(RequestKind::Logout, Fault::Reply{.body = R"({"errno":0})"}, Every());
+        const std::size_t pauses = mClock.Delays().size();
+        auto head = MakeRequest<GetUserHeadProcessor>(AppConfig::GetUserHeadUrl(), 0)->GetUserHead();
+        WaitUntil([&] { return mClock.Delays().size() > pauses || mService.StalledCount() == 1; });
+        mService.ClearReceived();
+
+        SignOut();
+        mService.ReleaseStalls();
+        LetTenSecondsPass([&] { return head.isReady(); });
+        return Await(std::move(head)).errNo;
+    };
+    mClock.HoldDelays();
+
+    // The lookup waits to retry.
+    EXPECT_EQ(signOutDuringTheLookup(Fault::CutRequest{}), 1000000);
+    EXPECT_THAT(ReceivedBesideTheSignOut(), testing::IsEmpty());
+
+    // Its reply comes when the sign-out has begun.
+    Authenticate();
+    EXPECT_EQ(signOutDuringTheLookup(Fault::Stall{}), 1000000);
+    EXPECT_THAT(ReceivedBesideTheSignOut(), testing::IsEmpty());
+}
+
 TEST_F(AccountRequestsTest, NoNewVersionIsAFinalAnswer)
 {
     mService.Script(RequestKind::LatestVersion, Fault::CutRequest{});

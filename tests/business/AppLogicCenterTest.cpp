@@ -1,3 +1,4 @@
+#include "business/ApplicationNetworkRequestErrorMessage.h"
 #include "business/Utility.h"
 #include "business/account/AccountMessages.h"
 #include "business/config/AppConfig.h"
@@ -201,6 +202,37 @@ TEST_F(AppLogicCenterTest, ReplyThatComesAfterTheSignOutChangesNothing)
     EXPECT_EQ(mService.Count(RequestKind::Quota), 2);
     EXPECT_EQ(Hub().UserSpaceTotalSize(), -1);
     EXPECT_TRUE(mSpaces.isEmpty());
+}
+
+TEST_F(AppLogicCenterTest, OnceTheSignOutBeginsNothingElseReachesTheService)
+{
+    using testing::Field;
+    SignIn();
+    WaitUntilIdle();
+    mClock.HoldDelays();
+    mService.Script(RequestKind::Quota, Fault::CutRequest{}, Every());
+    auto refresh = Hub().RefreshUserSpaceInfo();
+    WaitUntil([this] { return !mClock.Delays().empty(); });
+    mService.ClearReceived();
+    const MessageLog<ApplicationNetworkRequestErrorMessage> errors;
+
+    // The sign-out post waits to retry as well, so that the quota's pause ends while the sign-out is under way, and
+    // the page may still ask for a listing.
+    mService.Script(RequestKind::Logout, Fault::CutRequest{});
+    Hub().Logout();
+    auto logout = LoginState().Logout();
+    WaitUntil([this] { return mClock.Delays().size() == 2; });
+    auto listing = Hub().BrowseEngine().FetchFileList("/", 0, 100,
+                                                      FileManager::EFileListSortType::FILELIST_SORT_BY_FILENAME, false);
+    LetTenSecondsPass([&] { return refresh.isReady() && logout.isReady() && listing.isReady(); });
+
+    EXPECT_THAT(ReceivedBesideTheSignOut(), testing::IsEmpty());
+    EXPECT_EQ(mService.Count(RequestKind::Logout), 2);
+    EXPECT_EQ(Await(std::move(listing)).errNo, 1000000);
+    EXPECT_THAT(errors, testing::ElementsAre(Field(&ApplicationNetworkRequestErrorMessage::ErrorCode, 1000000),
+                                             Field(&ApplicationNetworkRequestErrorMessage::ErrorCode, 1000000)));
+    Await(std::move(logout));
+    Await(std::move(refresh));
 }
 
 TEST_F(AppLogicCenterTest, QuickChangeOfUserErasesOnlyTheOneWhoLeft)

@@ -224,19 +224,20 @@ TEST_F(LoginTest, UserCanSignOutAfterAFailedReLogin)
     EXPECT_FALSE(LoginState().LastKnownUser());
 }
 
-TEST_F(LoginTest, SignInThatSucceedsAfterASignOutIsVoid)
+TEST_F(LoginTest, SignOutCallsOffASignInThatWaitsToRetry)
 {
     LogIn();
     mClock.HoldDelays();
     mService.Script(RequestKind::Login, Fault::CutRequest{});
     auto reLogin = LoginState().ReLogin();
     WaitUntil([&] { return !mClock.Delays().empty(); });
+    mService.ClearReceived();
 
     Await(LoginState().Logout());
-    mClock.Advance(3s);
+    LetTenSecondsPass([&] { return reLogin.isReady(); });
     Await(std::move(reLogin));
 
-    EXPECT_EQ(mService.Count(RequestKind::Login), 3);
+    EXPECT_THAT(ReceivedBesideTheSignOut(), testing::IsEmpty());
     EXPECT_EQ(mEnds.last().ErrorCode, 1000000);
     EXPECT_FALSE(LoginState().IsSignedIn());
 }

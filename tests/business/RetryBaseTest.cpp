@@ -145,6 +145,8 @@ TEST_F(RetryBaseTest, CancelledAndDroppedRequestEndsWithoutRetry)
 
 TEST_F(RetryBaseTest, StopDuringThePauseMakesTheNextAttemptTheLast)
 {
+    // A stop by the owner, while the user stays signed in.
+    Authenticate();
     mClock.HoldDelays();
     mService.Script(RequestKind::Quota, Fault::CutRequest{}, Every());
     Probe request;

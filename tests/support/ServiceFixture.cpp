@@ -94,6 +94,27 @@ void ServiceFixture::Restart()
     Await(StartSession());
 }
 
+void ServiceFixture::LetTenSecondsPass(const std::function<bool()>& isOver)
+{
+    using namespace std::chrono_literals;
+    // The pauses before the two retries are 3 s and 6 s long.
+    const std::size_t pauses = mClock.Delays().size();
+    mClock.Advance(3s);
+    WaitUntil([&] { return isOver() || mClock.Delays().size() > pauses; });
+    mClock.Advance(7s);
+    WaitUntil(isOver);
+}
+
+std::vector<std::string> ServiceFixture::ReceivedBesideTheSignOut() const
+{
+    std::vector<std::string> targets;
+    for (const DevService::Request& request : mService.Requests()) {
+        if (request.kind != DevService::RequestKind::Logout && request.kind != DevService::RequestKind::Statistics)
+            targets.push_back(request.target);
+    }
+    return targets;
+}
+
 QString ServiceFixture::UserDirName() const
 {
     return Md5Hex((QString::number(mAccount.Uid) + Deployment::Current().userDirSalt).toUtf8());

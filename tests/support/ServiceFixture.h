@@ -6,6 +6,10 @@
 #include "common/http/IHttpEngine.h"
 #include "tests/support/LocalServiceFixture.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace Testing {
 
 /// The local service and the client's services, registered as the shell registers them. Nothing reacts to messages, so
@@ -27,6 +31,13 @@ protected:
     void SignOut();
     /// Ends the services as the end of the process would, registers new ones, and restores the last sign-in.
     void Restart();
+
+    /// Lets 10 s pass on the clock, in which a request that waits to retry would make both its remaining attempts:
+    /// after each pause it waits until that attempt has ended, which `isOver` tells, or is pausing again.
+    void LetTenSecondsPass(const std::function<bool()>& isOver);
+    /// The addresses of what the service received since ClearReceived, but the sign-out post and the statistics
+    /// uploads.
+    std::vector<std::string> ReceivedBesideTheSignOut() const;
 
     /// The folder of the user who signed in last, as a name in the private storage.
     QString UserDirName() const;
