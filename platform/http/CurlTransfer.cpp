@@ -86,6 +86,8 @@ void CurlTransfer::Configure(const HttpRequest& request)
         return;
     set(CURLOPT_POST, 1L);
     set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{mUnsentSize});
+    // An error status before the body's end stops the sending: BodyRefused.
+    set(CURLOPT_KEEP_SENDING_ON_ERROR, 0L);
     set(CURLOPT_UPLOAD_BUFFERSIZE, long{UNSENT_BUFFER_SIZE});
     // Every body comes through this callback, which libcurl cannot rewind, so it never posts one twice by itself.
     set(CURLOPT_READDATA, this);
@@ -154,12 +156,26 @@ void CurlTransfer::Abort()
     if (!std::exchange(mEnded, true))
         NetworkThread::Shared().Remove(shared_from_this());
     WakeWaiter();
+    NotifyIfBodyRefused();
 }
 
 Clock::SteadyTime CurlTransfer::LastSendTime()
 {
     const std::scoped_lock lock(mLock);
     return mLastSendTime;
+}
+
+bool CurlTransfer::IsBodyRefused()
+{
+    const std::scoped_lock lock(mLock);
+    return BodyRefused();
+}
+
+void CurlTransfer::OnBodyRefused(std::function<void()> callback)
+{
+    const std::scoped_lock lock(mLock);
+    mOnBodyRefused = std::move(callback);
+    NotifyIfBodyRefused();
 }
 
 void CurlTransfer::Finish(CURLcode result)
@@ -169,6 +185,7 @@ void CurlTransfer::Finish(CURLcode result)
     if (result != CURLE_OK)
         mFailure = mErrorText[0] != '\0' ? mErrorText : curl_easy_strerror(result);
     WakeWaiter();
+    NotifyIfBodyRefused();
 }
 
 size_t CurlTransfer::OnHeaderLine(QByteArrayView line)
@@ -190,6 +207,10 @@ size_t CurlTransfer::OnHeaderLine(QByteArrayView line)
     if (const bool interim = status < 200; !interim && !mResponse) {
         mResponse = std::move(response);
         WakeWaiter();
+        NotifyIfBodyRefused();
+        // libcurl sends no more of a refused body, but waits for a paused sending to go on before it ends.
+        if (BodyRefused())
+            ResumeIf(mSendPaused);
     }
     return line.size();
 }
@@ -265,6 +286,17 @@ void CurlTransfer::WakeWaiter()
 {
     if (mWaiter && std::invoke(mWaiter->condition, this))
         std::exchange(mWaiter, std::nullopt)->promise.Resolve();
+}
+
+bool CurlTransfer::BodyRefused() const
+{
+    return mEnded || (mResponse && mResponse->status >= 300);
+}
+
+void CurlTransfer::NotifyIfBodyRefused()
+{
+    if (mOnBodyRefused && BodyRefused())
+        std::exchange(mOnBodyRefused, nullptr)();
 }
 
 void CurlTransfer::ResumeIf(bool& paused)

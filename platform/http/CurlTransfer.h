@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,6 +32,8 @@ public:
     QCoro::Task<Chunks> Receive();
     void Abort();
     Clock::SteadyTime LastSendTime();
+    bool IsBodyRefused();
+    void OnBodyRefused(std::function<void()> callback);
 
     // For the network thread.
     CURL* Handle() const { return mHandle.get(); }
@@ -60,6 +63,8 @@ private:
     bool HasResponse() const;
     bool HasBodyBytes() const;
     void WakeWaiter();
+    bool BodyRefused() const;
+    void NotifyIfBodyRefused();
     void ResumeIf(bool& paused);
     [[noreturn]] void ThrowFailure() const;
 
@@ -70,6 +75,7 @@ private:
 
     std::mutex mLock;
     std::optional<Waiter> mWaiter;
+    std::function<void()> mOnBodyRefused;
     Chunks mOutgoing;
     qint64 mOutgoingSize = 0;
     qint64 mUnsentSize = 0;

@@ -67,6 +67,16 @@ Clock::SteadyTime HttpExchange::LastSendTime() const
     return mTransfer->LastSendTime();
 }
 
+bool HttpExchange::IsBodyRefused() const
+{
+    return mTransfer->IsBodyRefused();
+}
+
+void HttpExchange::OnBodyRefused(std::function<void()> callback)
+{
+    mTransfer->OnBodyRefused(std::move(callback));
+}
+
 QCoro::Task<HttpResponse> HttpExchange::Response()
 {
     const auto self = shared_from_this();

@@ -38,6 +38,12 @@ public:
     QCoro::Task<void> Write(QByteArray bytes);
     /// When the connection last took bytes from that queue, which on a slow link is long after they were written.
     Clock::SteadyTime LastSendTime() const;
+    /// Whether no more of a streamed body will be sent: the server has answered with an error status before its end,
+    /// which stops the sending, or the exchange is over. Write then takes bytes without sending them.
+    bool IsBodyRefused() const;
+    /// Calls back once IsBodyRefused, at once if it is already, on any thread and with a lock held: the callback must
+    /// do no more than hand over. A later callback replaces an earlier one.
+    void OnBodyRefused(std::function<void()> callback);
 
     /// The status and headers at the end of any redirects.
     QCoro::Task<HttpResponse> Response();

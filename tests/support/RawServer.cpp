@@ -35,11 +35,23 @@ const RawServer::Request& RawServer::Received(size_t index)
 
 void RawServer::ReadFrom(QTcpSocket* socket)
 {
+    constexpr char DROPPING[] = "droppingTheRest";
+    if (socket->property(DROPPING).toBool()) {
+        socket->readAll();
+        return;
+    }
     const QByteArray start = socket->peek(16384);
     const qsizetype headEnd = start.indexOf("\r\n\r\n");
     if (headEnd < 0)
         return;
     const QByteArray head = start.left(headEnd + 2);
+    if (onHead) {
+        socket->readAll();
+        socket->setProperty(DROPPING, true);
+        mRequests.push_back({head, {}, socket});
+        onHead(mRequests.back());
+        return;
+    }
     const qint64 bodySize = QRegularExpression("\nContent-Length: (\\d+)").match(head).captured(1).toLongLong();
     if (socket->bytesAvailable() < headEnd + 4 + bodySize)
         return;

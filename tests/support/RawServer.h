@@ -35,6 +35,9 @@ public:
 
     /// Called for each whole request.
     std::function<void(const Request&)> onRequest;
+    /// Called instead as soon as a request's head is in, without its body. What comes after on that connection is read
+    /// and dropped, so that the peer can read the reply whatever it goes on sending.
+    std::function<void(const Request&)> onHead;
 
 private:
     void ReadFrom(QTcpSocket* socket);

@@ -4,11 +4,13 @@
 #include "business/Utility.h"
 #include "business/config/AppConfig.h"
 #include "common/log/Logger.h"
+#include "platform/Async.h"
 #include "platform/Clock.h"
 #include "platform/Deployment.h"
 #include "platform/Errors.h"
 #include "platform/FileError.h"
 #include "platform/Format.h"
+#include "platform/Promise.h"
 
 #include <utility>
 
@@ -33,6 +35,25 @@ UploadErrorResult ParseErrorStatus(int status, const QByteArray& body)
     Logger::E(TAG, Format("The server answered with status {0}.", status));
     const auto result = Common::Utility::JsonParse<UploadErrorResult>(body);
     return result.errorCode != SUCCESS ? result : Failure(NETWORK_FAIL);
+}
+
+QCoro::Task<void> ResolveAfter(QCoro::Task<void> pause, Promise<> over)
+{
+    try {
+        co_await std::move(pause);
+        over.Resolve();
+    } catch (const OperationCancelled&) {
+        over.Reject(std::current_exception());
+    }
+}
+
+/// Waits out the pause, or less once the server takes no more of the body.
+QCoro::Task<void> PauseUnlessRefused(HttpExchange& exchange, std::chrono::milliseconds pause)
+{
+    const Promise<> over;
+    exchange.OnBodyRefused([over] { over.Resolve(); });
+    Spawn(ResolveAfter(Clock::Current().Delay(pause), over));
+    return over.Wait();
 }
 
 } // namespace
@@ -88,8 +109,9 @@ QCoro::Task<UploadErrorResult> UploadDataChannel::Post()
     mHttpWebRequest = HttpExchange::Send(mRequest);
     mCheckTimeoutTimer.Start(mTimeout, [this] { OnCheckRequestTimeoutTimerCallback(); });
 
-    co_await StreamWriteAsyncNotCancel(mEnvelope.Head());
-    for (qint64 position = 0; position < mTotalSize;) {
+    // A server that refuses the block before it has read it takes no more of it, and its answer says why.
+    bool taken = co_await StreamWriteAsyncNotCancel(mEnvelope.Head());
+    for (qint64 position = 0; taken && position < mTotalSize;) {
         if (mStopped)
             throw OperationCancelled();
         mCheckTimeoutTimer.MarkAlive();
@@ -97,18 +119,20 @@ QCoro::Task<UploadErrorResult> UploadDataChannel::Post()
         if (piece.isEmpty())
             co_return Failure(LOCAL_READ_FILE_FAIL);
         position += piece.size();
-        co_await StreamWriteAsyncNotCancel(std::move(piece));
+        taken = co_await StreamWriteAsyncNotCancel(std::move(piece));
     }
-    co_await StreamWriteAsyncNotCancel(mEnvelope.Tail());
+    if (taken)
+        co_await StreamWriteAsyncNotCancel(mEnvelope.Tail());
     co_return co_await ReadAnswer();
 }
 
-QCoro::Task<void> UploadDataChannel::StreamWriteAsyncNotCancel(QByteArray bytes)
+QCoro::Task<bool> UploadDataChannel::StreamWriteAsyncNotCancel(QByteArray bytes)
 {
     mCheckTimeoutTimer.MarkAlive();
     co_await mHttpWebRequest->Write(std::move(bytes));
     if (const std::chrono::milliseconds pause = Deployment::Current().uploadPiecePause; pause.count() > 0)
-        co_await Clock::Current().Delay(pause);
+        co_await PauseUnlessRefused(*mHttpWebRequest, pause);
+    co_return !mHttpWebRequest->IsBodyRefused();
 }
 
 QCoro::Task<UploadErrorResult> UploadDataChannel::ReadAnswer()

@@ -40,7 +40,8 @@ public:
 
 private:
     QCoro::Task<UploadErrorResult> Post();
-    QCoro::Task<void> StreamWriteAsyncNotCancel(QByteArray bytes);
+    /// Writes and pauses, and yields whether the server still takes the body.
+    QCoro::Task<bool> StreamWriteAsyncNotCancel(QByteArray bytes);
     QCoro::Task<UploadErrorResult> ReadAnswer();
     void OnCheckRequestTimeoutTimerCallback();
 

@@ -61,6 +61,37 @@ TEST_F(UploadFaultTest, ABlockThatIsNotPlainlyAcceptedIsSentAgainBeforeTheNext)
     EXPECT_EQ(Uploaded(), mContent);
 }
 
+TEST_F(UploadFaultTest, APostRefusedBeforeItsBodyIsReadIsSentAgainAtOnce)
+{
+    const std::string realServer = "127.0.0.1:" + std::to_string(mService.Port());
+    SetUploadPiecePause(100ms);
+    // The server may keep the connection or not.
+    for (const QByteArray& headerLines : {QByteArray(), QByteArray("Connection: close\r\n")}) {
+        SCOPED_TRACE(headerLines.toStdString());
+        RawServer refusing;
+        refusing.onHead = [&](const RawServer::Request& request) {
+            request.Reply(R"({"error_code":31021,"error_msg":"refused"})", 400, headerLines);
+        };
+        AlterReply(Kind::LocateUpload, "server", {QUrl(refusing.Url()).authority().toStdString(), realServer});
+        Restart();
+        WaitUntilIdle();
+
+        // Every pause waits for the clock, which stands still. Each piece read is counted as progress and paused after,
+        // so one pause for each post means that no byte of a refused block was read or counted.
+        mClock.HoldDelays();
+        const size_t pausesBefore = mClock.Delays().size();
+        StartUpload(600'000, QString::number(headerLines.size()));
+        WaitUntil([this] { return mService.Count(Kind::UploadBlock) == 1; });
+        EXPECT_EQ(refusing.Count(), 10U);
+        EXPECT_EQ(mClock.Delays().size() - pausesBefore, 11U);
+
+        mClock.HoldDelays(false);
+        mClock.Advance(100ms);
+        ASSERT_EQ(NextEnd().code, 0);
+        EXPECT_EQ(Uploaded(), mContent);
+    }
+}
+
 TEST_F(UploadFaultTest, APostIsGivenUpAfterThirtySilentSeconds)
 {
     // The service has the whole block by then, so the client has nothing left to write.
