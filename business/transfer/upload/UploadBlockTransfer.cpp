@@ -95,6 +95,7 @@ QCoro::Task<int> UploadBlockTransfer::UploadDataSlice(int blockSequence, QString
     // This catches a change that left the file's size and modification time as they were.
     const bool otherBytesArrived = result.errorCode == SUCCESS && !result.md5.isEmpty() &&
                                    result.md5.compare(expectedMd5, Qt::CaseInsensitive) != 0;
+    mSourceChanged = mSourceChanged || otherBytesArrived;
     const int errNo = otherBytesArrived ? LOCAL_READ_FILE_FAIL : result.errorCode;
 
     const QString localPath = mUploadCmd->LocalPath();
@@ -159,8 +160,10 @@ QCoro::Task<void> UploadBlockTransfer::ReadAhead(qint64 start, qint64 count)
     mReadAheadStart = start;
     mReadAhead.resize(count);
     const std::span<char> buffer(mReadAhead.data(), count);
-    if (!co_await InBackground([&] { return mSource.ReadBytesFromStream(start, buffer); }))
+    if (!co_await InBackground([&] { return mSource.ReadBytesFromStream(start, buffer); })) {
         mReadAhead.clear();
+        mSourceChanged = true;
+    }
 }
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

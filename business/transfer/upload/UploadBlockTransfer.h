@@ -22,10 +22,13 @@ public:
     UploadBlockTransfer(std::shared_ptr<const UploadCmd> cmd, UploadSource source, RateMeasure& rateMeasure,
                         const std::optional<UrlInfo>& located);
 
-    /// Sends the blocks in ascending order and yields the error number: LOCAL_READ_FILE_FAIL when the file no longer
-    /// holds the bytes that its checksums were computed from.
+    /// Sends the blocks in ascending order and yields the error number: LOCAL_READ_FILE_FAIL when the file could not
+    /// be read, or no longer holds the bytes that its checksums were computed from.
     QCoro::Task<int> UploadDataSlices(QList<int> blockSequences);
     void Stop();
+
+    /// Whether the file was found to differ from the version that the checksums are of, rather than just unreadable.
+    bool SourceChanged() const { return mSourceChanged; }
 
     /// Grows as bytes are handed to the channel, and falls back when a block is sent again.
     qint64 UploadedSize() const { return mUploadedSize; }
@@ -62,6 +65,7 @@ private:
     std::optional<UploadDataChannel> mUploadDataChannel;
     qint64 mUploadedSize = 0;
     bool mStopped = false;
+    bool mSourceChanged = false;
 
     /// A stretch of the file that many pieces are cut from, because a trip to a worker costs more than a piece.
     QByteArray mReadAhead;

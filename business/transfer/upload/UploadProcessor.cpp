@@ -273,8 +273,8 @@ QCoro::Task<int> UploadProcessor::OnPrepareTransferDataSlice()
 
     const int errNo = co_await mBlockTransfer->UploadDataSlices(mBlockSequenceUploadRequired);
     LeaveIfStopped();
-    if (errNo == LOCAL_READ_FILE_FAIL) {
-        // The checksums may no longer be the file's, and its modification time need not show it.
+    // A file that could merely not be read is the same when it can again, and its blocks need not be sent twice.
+    if (errNo == LOCAL_READ_FILE_FAIL && mBlockTransfer->SourceChanged()) {
         mUploadCmd->ClearUploadState();
         co_await SaveProcessorState();
     }

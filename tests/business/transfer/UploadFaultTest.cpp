@@ -5,7 +5,48 @@
 
 #include <QUrl>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 #include <filesystem>
+#include <mutex>
+#include <string>
+
+namespace {
+
+/// Reads of one file that fail beyond an offset, as when the disk under an unchanged file goes away for a while.
+struct FailingReads
+{
+    std::mutex lock;
+    std::string path;
+    off_t from = 0;
+
+    bool Strike(int descriptor, off_t offset, size_t count)
+    {
+        const std::scoped_lock held(lock);
+        if (path.empty() || offset + static_cast<off_t>(count) <= from)
+            return false;
+        char target[PATH_MAX];
+        const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+        const ssize_t size = ::readlink(link.c_str(), target, sizeof target);
+        return size > 0 && std::string(target, size) == path;
+    }
+} sFailingReads;
+
+} // namespace
+
+// Takes the place of the C library's in this program.
+extern "C" ssize_t pread(int descriptor, void* buffer, size_t count, off_t offset)
+{
+    if (sFailingReads.Strike(descriptor, offset, count)) {
+        errno = EIO;
+        return -1;
+    }
+    static const auto next = reinterpret_cast<decltype(&pread)>(::dlsym(RTLD_NEXT, "pread"));
+    return next(descriptor, buffer, count, offset);
+}
 
 namespace BusinessLogic::FileTransfer {
 namespace {
@@ -28,6 +69,20 @@ protected:
         mContent.replace(2 * BLOCK, 7, "changed");
         File(mPath, File::Mode::ReadWrite).WriteAt(2 * BLOCK, "changed");
         std::filesystem::last_write_time(path, modified + later);
+    }
+
+    /// Makes reads of the file beyond `from` fail, until the test ends or the path is empty.
+    static void FailReads(const QString& path, qint64 from = 0)
+    {
+        const std::scoped_lock held(sFailingReads.lock);
+        sFailingReads.path = path.toStdString();
+        sFailingReads.from = from;
+    }
+
+    void TearDown() override
+    {
+        FailReads({});
+        UploadFixture::TearDown();
     }
 
     void ExpectReadFailureThenWholeUpload()
@@ -225,6 +280,25 @@ TEST_F(UploadFaultTest, ASourceShortenedDuringTheUploadIsNotCommitted)
     mContent.chop(500);
     File(mPath, File::Mode::ReadWrite).Truncate(mContent.size());
     ExpectReadFailureThenWholeUpload();
+}
+
+TEST_F(UploadFaultTest, AnUnchangedSourceThatCouldNotBeReadResumesWithTheMissingBlocks)
+{
+    StallInSecondBlock();
+    FailReads(mPath, 2 * BLOCK);
+    mService.ReleaseStalls();
+    EXPECT_EQ(NextEnd().code, 1000012);
+    const std::string uploadId = Posted("uploadid").at(0);
+    EXPECT_THAT(QueryTaskDatabase("SELECT block_size, block_md5_list != '', upload_id FROM uploading_task_state"),
+                ElementsAre("4194304|1|" + QString::fromStdString(uploadId)));
+
+    FailReads({});
+    mService.ClearReceived();
+    ASSERT_EQ(RunAgain(UPLOADS, mTask->Id()), 0);
+    EXPECT_THAT(mService.Requests(Kind::Precreate).at(0).body,
+                testing::HasSubstr("\"]&uploadid=" + uploadId + "&isdir=0"));
+    EXPECT_THAT(Posted(), ElementsAre("2"));
+    EXPECT_EQ(Uploaded(), mContent);
 }
 
 TEST_F(UploadFaultTest, ASourceChangedDuringAPauseIsUploadedAnew)
