@@ -1,18 +1,16 @@
 #include "business/transfer/upload/ComputeFileInfoProcessor.h"
 
 #include "business/NuveErrorCodeConstant.h"
+#include "business/transfer/upload/PieceHandoff.h"
 #include "common/log/Logger.h"
-#include "common/utility/CRC32.h"
 #include "platform/Clock.h"
 #include "platform/Crypto.h"
 #include "platform/Format.h"
 #include "platform/WorkerPool.h"
 
 #include <algorithm>
-#include <span>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
 namespace {
@@ -21,7 +19,6 @@ using namespace CommonLib;
 using namespace Platform;
 
 constexpr char TAG[] = "ComputeFileInfoProcessor";
-constexpr qint64 READ_SIZE = 256 * 1024;
 
 } // namespace
 
@@ -52,37 +49,32 @@ int ComputeFileInfoProcessor::ComputeInfoInternal()
 
 int ComputeFileInfoProcessor::HashFile()
 {
+    // Two MD5s of every byte take twice as long as one, so the whole file's is taken here and the rest on a second
+    // worker, from the same pieces.
     const qint64 totalSize = mSource->Size();
-    std::vector<char> buffer(READ_SIZE);
+    PieceHandoff handoff(WorkerPool::Shared(), {totalSize, mBlockUnitSize, mSliceSize});
     Md5 total;
-    Md5 slice;
-    Md5 block;
-    Utility::CRC32 crc;
 
     qint64 position = 0;
     do {
-        const qint64 count = std::min(READ_SIZE, totalSize - position);
-        if (!mSource->ReadBytesFromStream(position, std::span(buffer).first(count))) {
+        const qint64 count = std::min(PieceHandoff::PIECE_SIZE, totalSize - position);
+        const std::span<char> piece = handoff.NextBuffer().first(count);
+        if (!mSource->ReadBytesFromStream(position, piece)) {
             Logger::E(TAG, Format("{0} read file error at {1}, len={2}", mCmdId, position, count));
             return NuveErrorCodeConstant::LOCAL_READ_FILE_FAIL;
         }
+        handoff.Publish(count);
         position += count;
-
-        const QByteArrayView bytes(buffer.data(), count);
-        crc.SlurpBlock(bytes, 0, count);
-        block.Add(bytes);
-        total.Add(bytes);
-        if (position <= mSliceSize)
-            slice.Add(bytes);
-
-        if (position == mSliceSize)
-            mSliceMd5 = slice.Finish();
-        if (position % mBlockUnitSize == 0 || position == totalSize)
-            mBlockMd5List.append(block.Finish());
+        total.Add(QByteArrayView(piece.data(), count));
     } while (position < totalSize && !mStopped);
+    if (mStopped)
+        return NuveErrorCodeConstant::LOCAL_USER_CANCEL;
 
+    const BlockChecksums blocks = handoff.Finish();
+    mSliceMd5 = blocks.SliceMd5();
+    mBlockMd5List = blocks.BlockMd5List();
     mTotalMd5 = total.Finish();
-    mTotalCrc32 = QString::number(static_cast<quint32>(crc.Crc32Result()));
+    mTotalCrc32 = blocks.Crc32();
     return NuveErrorCodeConstant::SUCCESS;
 }
 
