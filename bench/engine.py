@@ -42,7 +42,7 @@ def crc(rig):
 
     with rig.service():
         [ours] = medians(checksums)
-    # What the limit of the checksum pass leaves beside its two MD5s.
+    # In the checksum pass the CRC shares a worker with an MD5, so a slower CRC would show there.
     return [ratio_row("`CRC32` of 256 MiB", ours["crcSeconds"], "MD5", ours["md5Seconds"], 0.4)]
 
 
@@ -99,7 +99,7 @@ def upload(rig):
     with rig.service() as cloud:
         ours, ours_small, tools = medians(lambda: by_engine(large), lambda: by_engine(small), by_tools, rounds=3)
     return [
-        ratio_row("checksum pass, 1 GiB", ours["checksumSeconds"], "`md5sum`", tools["checksumSeconds"], 2.4),
+        ratio_row("checksum pass, 1 GiB", ours["checksumSeconds"], "`md5sum`", tools["checksumSeconds"], 1.2),
         ratio_row("sending the blocks, 1 GiB", ours["blockSeconds"], "one `curl`", tools["blockSeconds"], 2),
         memory_row("uploading", ours, ours_small),
     ]
