@@ -211,6 +211,15 @@ void TaskManager::DeleteAllTask()
 
 TaskCmds TaskManager::MoveAll(TaskCmdQueue& from, TaskCmdQueue& to, const QString& step, TaskCmds& dropped)
 {
+    if (to.IsEmpty()) {
+        // Nothing can clash, and the queue's indexes move along instead of being built anew, one command at a time.
+        to = std::exchange(from, {});
+        const TaskCmds moved = to.GetAllItemList();
+        const QString line = step + " 成功";
+        for (const auto& cmd : moved)
+            Trace(line, cmd->Id());
+        return moved;
+    }
     TaskCmds moved;
     for (const auto& cmd : from.TakeAll()) {
         const bool pushed = to.Push(cmd);
