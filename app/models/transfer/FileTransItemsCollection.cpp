@@ -1,12 +1,15 @@
 #include "app/models/transfer/FileTransItemsCollection.h"
 
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
 
 namespace KelpaNuve {
 namespace {
+
+constexpr qsizetype RELEASE_SLICE = 500;
 
 FileTransItemList Reversed(const FileTransItemList& items)
 {
@@ -71,12 +74,25 @@ void FileTransItemsCollection::Place(const FileTransItemList& items, int newerCo
 void FileTransItemsCollection::Remove(const FileTransItemList& items)
 {
     QHash<FileTransItemGroup*, QSet<qint64>> departures;
+    const bool releasing = !mDeparted.isEmpty();
     for (const auto& item : items) {
-        if (const Entry entry = mEntries.take(item->Id()); entry.item)
+        if (Entry entry = mEntries.take(item->Id()); entry.item) {
             departures[entry.group].insert(item->Id());
+            mDeparted.append(std::move(entry.item));
+        }
     }
     for (const auto& [group, ids] : departures.asKeyValueRange())
         group->RemoveIf([&ids](const FileTransItem& item) { return ids.contains(item.Id()); });
+    if (!releasing && !mDeparted.isEmpty())
+        QTimer::singleShot(0, this, &FileTransItemsCollection::ReleaseDepartedSlice);
+}
+
+void FileTransItemsCollection::ReleaseDepartedSlice()
+{
+    const qsizetype count = std::min(RELEASE_SLICE, mDeparted.size());
+    mDeparted.remove(mDeparted.size() - count, count);
+    if (!mDeparted.isEmpty())
+        QTimer::singleShot(0, this, &FileTransItemsCollection::ReleaseDepartedSlice);
 }
 
 void FileTransItemsCollection::Retain(const FileTransItemList& items)

@@ -36,6 +36,7 @@ public:
     /// Puts each item into the group of its state, unless it is there: at the end of the running group, and one after
     /// the other at the top of the failed and the complete group. So many rows of the latter stay above the new ones.
     void Place(const FileTransItemList& items, int newerCompleteCount = 0);
+    /// The items outlive their rows for a while: ten thousand of them cannot be destroyed within one frame.
     void Remove(const FileTransItemList& items);
     /// Removes all but these items.
     void Retain(const FileTransItemList& items);
@@ -58,11 +59,15 @@ private:
         return mItemTypeToItemGroup.value(state, mRunningItemGroup);
     }
 
+    void ReleaseDepartedSlice();
+
     FileTransItemGroup* mFailedItemGroup;
     FileTransItemGroup* mRunningItemGroup;
     FileTransItemGroup* mCompleteItemGroup;
     QMap<EFileTransTaskType, FileTransItemGroup*> mItemTypeToItemGroup;
     QHash<qint64, Entry> mEntries;
+    /// Removed items that wait to be released, a slice in each turn of the event loop.
+    FileTransItemList mDeparted;
 };
 
 } // namespace KelpaNuve

@@ -3,6 +3,7 @@
 #include "app/ContentDlg/MessageDialog.h"
 #include "app/models/transfer/FileDownloadItem.h"
 #include "app/models/transfer/FileTransConverters.h"
+#include "app/models/transfer/FileTransItemsCollection.h"
 #include "app/models/transfer/FileUploadItem.h"
 #include "app/viewmodels/FileBrowseMessages.h"
 #include "app/viewmodels/MainPageMessages.h"
@@ -12,6 +13,7 @@
 #include "tests/app/support/AppFixture.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/TestData.h"
+#include "tests/support/Waiting.h"
 
 #include <QColor>
 
@@ -63,6 +65,29 @@ TEST_F(TransferItem, ShowsItsStateInWords)
         EXPECT_EQ(FileUploadItem(expected.state, cmd).Status(), expected.upload);
         EXPECT_EQ(FileUploadItem(expected.state, cmd).Progress(), expected.progress) << qPrintable(expected.upload);
     }
+}
+
+TEST_F(TransferItem, AListLetsGoOfTheItemsThatLeftIt)
+{
+    // More than are let go of in one turn of the event loop.
+    constexpr int COUNT = 1500;
+    FileTransItemsCollection list(nullptr);
+    FileTransItemList items;
+    std::vector<std::weak_ptr<FileTransItem>> watched;
+    for (qint64 id = 1; id <= COUNT; ++id) {
+        const TaskCmd cmd(id, QString("/tmp/%1").arg(id), QString("/%1").arg(id), 1);
+        items.append(std::make_shared<FileDownloadItem>(id % 2 ? eFileTransTaskWaiting : eFileTransTaskCompleted, cmd));
+        watched.push_back(items.last());
+    }
+    list.Place(items);
+    list.Remove(items.sliced(0, 10));
+    list.Retain({items.last()});
+    items = {};
+
+    ProcessEvents();
+    EXPECT_EQ(list.Running().Count() + list.Complete().Count(), 1);
+    EXPECT_EQ(list.Find(COUNT), watched.back().lock());
+    EXPECT_EQ(std::ranges::count_if(watched, &std::weak_ptr<FileTransItem>::expired), COUNT - 1);
 }
 
 TEST_F(TransferItem, ACompletedDownloadBearsItsLocalName)
