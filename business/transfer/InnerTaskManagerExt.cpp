@@ -112,6 +112,7 @@ QCoro::Task<void> InnerTaskManagerExt::StoreStatus(const TaskCmds& cmds, EFileTr
     }
 
     QList<TransferTask> rows;
+    rows.reserve(cmds.size());
     for (const auto& cmd : cmds)
         rows.append(CreateTransTaskFromCmd(*cmd, state));
     return mTransferTaskDb->AddTransTasks(std::move(rows));
