@@ -49,13 +49,20 @@ T.ItemDelegate {
         focused: row.activeFocus
     }
 
-    indicator: TickMark {
+    // Made only while the rows can be selected, for the view makes a screenful of rows within one frame. Wired here
+    // because Qt 6.4's Loader refuses a component that is bound to its surroundings.
+    indicator: Loader {
         x: row.leftInset + Theme.spaceMedium
         y: (row.height - height) / 2
-        visible: row.selectable
-        checked: row.selected
-        hovered: row.hovered
-        pressed: row.down
+        active: row.selectable
+        sourceComponent: TickMark {}
+
+        onLoaded: {
+            const mark = item as TickMark;
+            mark.checked = Qt.binding(() => row.selected);
+            mark.hovered = Qt.binding(() => row.hovered);
+            mark.pressed = Qt.binding(() => row.down);
+        }
     }
 
     contentItem: Item {
