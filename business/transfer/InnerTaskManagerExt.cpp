@@ -125,6 +125,7 @@ void InnerTaskManagerExt::DeleteDownloadCacheFiles(const TaskCmds& cmds, EFileTr
         return;
 
     QStringList paths;
+    paths.reserve(cmds.size());
     for (const auto& cmd : cmds) {
         const bool useless = state == eFileTransTaskDeleted || Common::Utility::IsNeedDeleteCacheFile(cmd->LastError());
         if (useless && !claims->IsLocalPathClaimed(*cmd, cmd->LocalPath()))
