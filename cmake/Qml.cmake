@@ -19,8 +19,8 @@ endfunction()
 # Makes the files added so far the QML module KelpaNuve. A program that loads QML links kelpanuve_qml.
 function(kelpanuve_add_qml_module)
     get_target_property(files kelpanuve_app KELPANUVE_QML_FILES)
-    # The bindings are too small to gain from being compiled to C++, which would slow every build.
-    set_target_properties(kelpanuve_app PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # The bindings are compiled to C++: a long folder creates and rebinds its rows a screenful at a time, and that
+    # took the interpreter about twice as long.
     qt_add_qml_module(kelpanuve_app
         URI KelpaNuve
         VERSION 1.0
