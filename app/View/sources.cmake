@@ -5,6 +5,7 @@ kelpanuve_add_app_sources(
     MainPage/BrowsePage/EmptyView/EmptyView.qml
     MainPage/BrowsePage/ErrorView/ErrorView.qml
     MainPage/BrowsePage/FileBrowsePage.qml
+    MainPage/BrowsePage/FileView/EntryTick.qml
     MainPage/BrowsePage/FileView/FileGridView.qml
     MainPage/BrowsePage/FileView/FileListView.qml
     MainPage/BrowsePage/FileView/FilePicture.qml

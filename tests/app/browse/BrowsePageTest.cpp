@@ -118,6 +118,38 @@ TEST_F(BrowsePageTest, TheEndKeyPagesThroughALargeFolderInBothViews)
     }
 }
 
+TEST_F(BrowsePageTest, OnlyASelectingViewTicksItsEntriesAndTheTicksFollowTheSelection)
+{
+    Put({"/t/1", "/t/2", "/t/3"});
+    Show("/t");
+    const auto ticked = [&] {
+        Draw();
+        QStringList names;
+        for (const QQuickItem* entry : Window().FindAll("fileItem")) {
+            const auto* tick = entry->findChild<QQuickItem*>("tickMark");
+            if (tick && tick->isVisible() && tick->property("checked").toBool())
+                names << entry->findChild<QQuickItem*>("textName")->property("text").toString();
+        }
+        return names;
+    };
+
+    for (const QString view : {"FileListView", "FileGridView"}) {
+        EXPECT_FALSE(Window().Shows("tickMark"));
+        Window().Click("buttonEditMode");
+        ClickEntry("2");
+        EXPECT_EQ(Window().FindAll(view + "/tickMark").size(), 3);
+        EXPECT_THAT(ticked(), ElementsAre("2"));
+        ClickEntry("2");
+        ClickEntry("3");
+        EXPECT_THAT(ticked(), ElementsAre("3"));
+        Window().Click("buttonQuitEditMode");
+        Draw();
+        Window().Click("buttonBrowseModeMore");
+        Window().Click("flyoutItemChangeViewMode");
+    }
+    EXPECT_FALSE(Window().Shows("tickMark"));
+}
+
 TEST_F(BrowsePageTest, TheEmptyAndErrorViewsOfferAWayOn)
 {
     Show("/later");

@@ -48,10 +48,10 @@ FileViewBase {
             }
         }
 
-        TickMark {
+        EntryTick {
             x: Theme.spaceMedium
             y: Theme.spaceMedium
-            visible: tiles.selecting
+            active: tiles.selecting
             checked: tile.isSelected
             hovered: tile.containsMouse
         }

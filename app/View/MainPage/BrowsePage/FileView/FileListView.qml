@@ -25,12 +25,12 @@ FileViewBase {
 
         view: list
 
-        TickMark {
+        EntryTick {
             id: tick
 
             x: Theme.spaceMedium
             anchors.verticalCenter: parent.verticalCenter
-            visible: list.selecting
+            active: list.selecting
             checked: row.isSelected
             hovered: row.containsMouse
         }
