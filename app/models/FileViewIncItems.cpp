@@ -1,11 +1,20 @@
 #include "app/models/FileViewIncItems.h"
 
 #include "platform/Async.h"
+#include "platform/Promise.h"
 
 #include <algorithm>
 
 namespace KelpaNuve {
 namespace {
+
+/// Resumes from the event loop, after what is queued already.
+QCoro::Task<void> NextTurn()
+{
+    const Platform::Promise<> turn;
+    turn.Resolve();
+    co_await turn.Wait();
+}
 
 template <auto Property>
 QVariant Read(const FileViewItem& item)
@@ -101,6 +110,9 @@ QCoro::Task<int> FileViewIncItems::LoadMoreItemsAsync()
     const qint64 insertCount = mInsertCount;
     mIsLoading = true;
     const FileListItems page = co_await Platform::WhileAlive(this, mDataLoader.LoadMoreItem(rowCount()));
+    // The page joins the views in a turn of its own, so that reading the reply and laying out the rows it brings
+    // into sight do not hold up one frame together.
+    co_await Platform::WhileAlive(this, NextTurn());
     if (clearCount != mClearCount)
         co_return 0;
 
