@@ -31,6 +31,8 @@ public:
 
     /// Where an image may be loaded from: the package's assets, http or https. Empty for any other address.
     Q_INVOKABLE static QUrl ImageUrl(const QString& address);
+    /// Whether ImageUrl finds a place for the address. Asked by every image of a list, so it gives a plain answer.
+    Q_INVOKABLE static bool IsImageAllowed(const QString& address) { return !ImageUrl(address).isEmpty(); }
 };
 
 } // namespace KelpaNuve

@@ -10,7 +10,7 @@ Image {
     signal failed(string message)
 
     function isRefused(): bool {
-        return address !== "" && String(AppResources.ImageUrl(address)) === "";
+        return address !== "" && !AppResources.IsImageAllowed(address);
     }
 
     function reportRefusal() {
