@@ -77,8 +77,9 @@ protected:
         Draw();
         const QQuickItem& view = Window().Find("fileItems");
         const auto lacksThumbnail = [&](const QQuickItem* entry) {
+            const auto* thumbnail = entry->findChild<QQuickItem*>("imageThumb");
             return entry->mapRectToItem(&view, entry->boundingRect()).intersects(view.boundingRect()) &&
-                   !entry->findChild<QQuickItem*>("imageThumb")->isVisible();
+                   !(thumbnail && thumbnail->isVisible());
         };
         WaitUntil([&] { return std::ranges::count_if(Window().FindAll("fileItem"), lacksThumbnail) == missing; });
     }
