@@ -22,8 +22,9 @@ using namespace NuveErrorCodeConstant;
 namespace {
 
 constexpr int FIRST_HTTP_ERROR_STATUS = 400;
-/// Reading more, such as a listing of many thousand entries, would hold the interface up.
-constexpr qsizetype LARGE_REPLY_SIZE = 512 << 10;
+/// Reading more, such as a page of a thousand entries (some 180 KiB, read in several milliseconds), would cost the
+/// interface a frame; reading less costs less than handing it to a worker.
+constexpr qsizetype LARGE_REPLY_SIZE = 32 << 10;
 
 std::optional<Login::SessionId> CurrentSession()
 {
