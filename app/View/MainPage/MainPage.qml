@@ -9,8 +9,13 @@ FocusScope {
     readonly property bool signingOut: leftSideBar.leftSideBarViewModel.IsSigningOut
 
     // A hidden page must not keep the keyboard. The one that appears takes it, unless the tabs are being worked by key.
+    // A hidden page also stays out of the window: item views lay out their rows whether shown or not, and the hidden
+    // one would build rows for every page of entries or tasks that arrives. It keeps its state and place meanwhile.
     component PageContainer: FocusScope {
+        id: container
+
         required property Item sideBar
+        default property Item page
 
         x: sideBar.width
         width: parent.width - x
@@ -19,6 +24,12 @@ FocusScope {
         onVisibleChanged: {
             if (visible && !sideBar.activeFocus)
                 focus = true;
+        }
+
+        Binding {
+            target: container.page
+            property: "parent"
+            value: container.visible ? container : null
         }
     }
 
@@ -45,24 +56,30 @@ FocusScope {
         }
 
         PageContainer {
+            id: browseContainer
+
             objectName: "FileBrowseContainer"
             sideBar: leftPanelContainer
             visible: MainPageTypeToBrowseVisiblityConverter.Of(page.mainViewModel.MainPageType)
             focus: true
 
             FileBrowsePage {
-                anchors.fill: parent
+                width: browseContainer.width
+                height: browseContainer.height
                 focus: true
             }
         }
 
         PageContainer {
+            id: transferContainer
+
             objectName: "FileTransferContainer"
             sideBar: leftPanelContainer
             visible: MainPageTypeToTransferVisiblityConverter.Of(page.mainViewModel.MainPageType)
 
             FileTransferPage {
-                anchors.fill: parent
+                width: transferContainer.width
+                height: transferContainer.height
                 focus: true
             }
         }
