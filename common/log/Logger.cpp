@@ -21,18 +21,48 @@ constexpr const char* TAG = "KelpaNuve";
 constexpr const char* DATE_FORMAT = "yyyy-MM-dd hh:mm:ss.zzz|AP";
 constexpr qsizetype maxArrayCount = 500;
 
+/// A line as its caller gave it. The writer puts it into words, so that logging costs the caller little: pausing all
+/// transfers logs a line for each of them on the interface thread.
+struct Entry
+{
+    std::chrono::milliseconds time;
+    const char* level;
+    QString tag;
+    QString message;
+};
+
 std::mutex logArrayLock;
-QByteArrayList logArray;
-std::optional<std::chrono::milliseconds> sLastTime;
-QString sLastTimeText;
+QList<Entry> logArray;
 
 std::mutex myLock;
 LogFiles sFiles;
+// Under myLock.
+std::optional<std::chrono::milliseconds> sLastTime;
+QString sLastTimeText;
 
+/// Under myLock.
+const QString& LocalTime(std::chrono::milliseconds time)
+{
+    // Writing out a time is most of a line's cost, and the lines of one millisecond share it.
+    if (std::exchange(sLastTime, time) != time)
+        sLastTimeText = QDateTime::fromMSecsSinceEpoch(time.count()).toString(DATE_FORMAT).section('|', 0, 0);
+    return sLastTimeText;
+}
+
+/// Under myLock.
 QByteArray TakeLines()
 {
-    const std::scoped_lock lock(logArrayLock);
-    return std::exchange(logArray, {}).join();
+    QList<Entry> entries;
+    {
+        const std::scoped_lock lock(logArrayLock);
+        entries = std::exchange(logArray, {});
+    }
+    QByteArray lines;
+    for (const Entry& entry : entries) {
+        lines +=
+            Format("{0}\t{1}|{2} : {3}\r\n", LocalTime(entry.time), entry.level, entry.tag, entry.message).toUtf8();
+    }
+    return lines;
 }
 
 void CommitLog()
@@ -45,30 +75,17 @@ void CommitLog()
     }
 }
 
-/// Under logArrayLock.
-QString LocalTime()
+void Log(const char* level, const QString& tag, const QString& message)
 {
-    const auto now = std::chrono::floor<std::chrono::milliseconds>(Clock::Current().Now().time_since_epoch());
-    // Writing out a time is most of a line's cost, and pausing all transfers logs a line for each of them.
-    if (std::exchange(sLastTime, now) != now)
-        sLastTimeText = QDateTime::fromMSecsSinceEpoch(now.count()).toString(DATE_FORMAT).section('|', 0, 0);
-    return sLastTimeText;
-}
-
-void Record(const QString& entry)
-{
+    if (message.isNull())
+        return;
     // The time is read under the lock, so the lines stand in its order.
     const std::scoped_lock lock(logArrayLock);
-    logArray.append(Format("{0}\t{1}\r\n", LocalTime(), entry).toUtf8());
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(Clock::Current().Now().time_since_epoch());
+    logArray.append({now, level, tag.isNull() ? TAG : tag, message});
     // One job is enough: it takes all that is queued by the time it runs.
     if (logArray.size() == maxArrayCount)
         WorkerPool::Shared().Enqueue(CommitLog);
-}
-
-void Log(const char* level, const QString& tag, const QString& message)
-{
-    if (!message.isNull())
-        Record(Format("{0}|{1} : {2}", level, tag.isNull() ? TAG : tag, message));
 }
 
 } // namespace

@@ -41,6 +41,23 @@ TEST_F(LoggerTest, LinesUnscrambleAcrossBatches)
                                     "2024-03-09 01:05:07.042\tDEBUG|KelpaNuve : std::runtime_error: broken\r\n");
 }
 
+TEST_F(LoggerTest, LineBearsTheTimeItWasLoggedNotWritten)
+{
+    const auto at = [](QTime time) {
+        return std::chrono::system_clock::time_point(
+            std::chrono::milliseconds(QDateTime({2024, 3, 9}, time).toMSecsSinceEpoch()));
+    };
+    mClock.SetNow(at({23, 59, 59, 999}));
+    Logger::I("Tag", "first");
+    mClock.SetNow(at({0, 0, 0, 1}));
+    Logger::I("Tag", "second");
+    mClock.SetNow(at({23, 59, 59, 999}));
+    Await(Logger::Commit());
+
+    EXPECT_EQ(Unscrambled(mSecond), "2024-03-09 11:59:59.999\tINFO|Tag : first\r\n"
+                                    "2024-03-09 12:00:00.001\tINFO|Tag : second\r\n");
+}
+
 TEST_F(LoggerTest, FullQueueIsWrittenUnaskedAndNoLineOfAnyThreadIsLost)
 {
     {
