@@ -18,14 +18,6 @@ Image {
             failed("The image address is not allowed");
     }
 
-    // Reported later, like any other failure, because the handler may well change the address.
-    function checkAddress() {
-        if (isRefused())
-            Qt.callLater(reportRefusal); // qmllint disable type
-    }
-
-    Component.onCompleted: checkAddress()
-    onAddressChanged: checkAddress()
     onStatusChanged: {
         if (status === Image.Ready)
             opened();
@@ -33,7 +25,15 @@ Image {
             failed("The image could not be loaded");
     }
 
-    source: AppResources.ImageUrl(address)
+    // The address is checked where it becomes the source, which is once for each address: a list makes many images
+    // within one frame. A refusal is reported later, like any other failure, because the handler may well change the
+    // address.
+    source: {
+        const url = AppResources.ImageUrl(address);
+        if (address !== "" && url.toString() === "")
+            Qt.callLater(reportRefusal); // qmllint disable type
+        return url;
+    }
     fillMode: Image.PreserveAspectFit
 
     Accessible.role: Accessible.Graphic
