@@ -11,7 +11,7 @@ public:
     using TaskManager::TaskManager;
 
 private:
-    QString GetTag() const override { return "DownloadTaskManager"; }
+    QString GetTag() const override { return QStringLiteral("DownloadTaskManager"); }
     std::shared_ptr<Processor> CreateTaskProcessor(std::weak_ptr<ITaskProcessorExt> owner,
                                                    std::shared_ptr<TaskCmd> cmd) override;
 };

@@ -30,7 +30,7 @@ private:
         TaskProcessor::Upload::UrlInfo Addresses;
     };
 
-    QString GetTag() const override { return "UploadTaskManager"; }
+    QString GetTag() const override { return QStringLiteral("UploadTaskManager"); }
     std::shared_ptr<Processor> CreateTaskProcessor(std::weak_ptr<ITaskProcessorExt> owner,
                                                    std::shared_ptr<TaskCmd> cmd) override;
 
