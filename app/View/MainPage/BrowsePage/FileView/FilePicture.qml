@@ -2,13 +2,14 @@ import QtQuick
 import KelpaNuve
 
 // An entry's type icon, or its thumbnail once that has opened. The thumbnail's image is made only once the entry asks
-// for one: most entries never do, and a long folder makes its pictures by the screenful.
-Item {
+// for one: most entries never do, and a long folder makes its pictures by the screenful. The picture is the loader of
+// the thumbnail itself, which fills it, drawn over the icon.
+Loader {
     id: picture
 
     required property FileViewDelegate entry
     readonly property bool awaited: entry.visible && entry.thumbImg !== "" && !entry.thumbImgDownloadEnd
-    readonly property PackageImage thumb: thumbLoader.item as PackageImage
+    readonly property PackageImage thumb: item as PackageImage
 
     // Goes by the state and not by its changes: a reused image can be ready for one entry and then at once for the next.
     function reportOutcome() {
@@ -28,33 +29,34 @@ Item {
 
     onAwaitedChanged: check()
 
-    PackageImage {
-        objectName: "imageDefault"
-        anchors.centerIn: parent
-        address: picture.entry.defaultImg
-        visible: picture.entry.defaultImgVisibility === Visibility.Visible || !picture.thumb || !picture.thumb.visible
+    active: entry.thumbImg !== ""
+    sourceComponent: PackageImage {
+        objectName: "imageThumb"
     }
 
-    Loader {
-        id: thumbLoader
+    // Wired here because Qt 6.4's Loader refuses a component that is bound to its surroundings.
+    onLoaded: {
+        const image = item as PackageImage;
+        image.address = Qt.binding(() => picture.entry.thumbImg);
+        image.sourceSize.width = Qt.binding(() => picture.width * Screen.devicePixelRatio);
+        image.sourceSize.height = Qt.binding(() => picture.height * Screen.devicePixelRatio);
+        image.visible = Qt.binding(() => picture.entry.thumbImgVisibility === Visibility.Visible
+                                         && image.status === Image.Ready);
+        image.addressChanged.connect(picture.check);
+        image.statusChanged.connect(picture.check);
+        picture.check();
+    }
 
-        anchors.fill: parent
-        active: picture.entry.thumbImg !== ""
-        sourceComponent: PackageImage {
-            objectName: "imageThumb"
-        }
+    // A plain image, not a PackageImage: a type icon is always one of the package's own, so it needs none of the
+    // checks and reports that an address from outside does, and a screenful of new tiles is quicker to make without.
+    Image {
+        objectName: "imageDefault"
+        anchors.centerIn: parent
+        source: AppResources.ImageUrl(picture.entry.defaultImg)
+        fillMode: Image.PreserveAspectFit
+        visible: picture.entry.defaultImgVisibility === Visibility.Visible || !picture.thumb || !picture.thumb.visible
 
-        // Wired here because Qt 6.4's Loader refuses a component that is bound to its surroundings.
-        onLoaded: {
-            const image = item as PackageImage;
-            image.address = Qt.binding(() => picture.entry.thumbImg);
-            image.sourceSize.width = Qt.binding(() => width * Screen.devicePixelRatio);
-            image.sourceSize.height = Qt.binding(() => height * Screen.devicePixelRatio);
-            image.visible = Qt.binding(() => picture.entry.thumbImgVisibility === Visibility.Visible
-                                             && image.status === Image.Ready);
-            image.addressChanged.connect(picture.check);
-            image.statusChanged.connect(picture.check);
-            picture.check();
-        }
+        Accessible.role: Accessible.Graphic
+        Accessible.ignored: true
     }
 }
