@@ -3,8 +3,12 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <nlohmann/json.hpp>
+
+#include <functional>
 
 namespace KelpaNuve {
 namespace {
@@ -207,6 +211,52 @@ TEST_F(BrowsePageTest, OperationsRunFromTheButtonsAndFromTheNarrowMenus)
     Window().Press(Qt::Key_Return);
     EXPECT_THAT(Names(), ElementsAre("sub"));
     EXPECT_TRUE(Exists("/one"));
+}
+
+TEST_F(BrowsePageTest, TheGridShowsANameCutShortInFullBesideTheTileUnderThePointer)
+{
+    const QStringList names = {"A report on the kelp forest in its first year.txt",
+                               "A report on the kelp forest in its second year.txt", "b.txt"};
+    Put({"/t/" + names[0], "/t/" + names[1], "/t/" + names[2]});
+    Show("/t");
+    Window().Click("buttonBrowseModeMore");
+    Window().Click("flyoutItemChangeViewMode");
+    Draw();
+    const auto labelOf = [&](const QString& name) {
+        for (QQuickItem* label : Window().FindAll("FileGridView/textName")) {
+            if (label->property("text") == name)
+                return label;
+        }
+        throw std::runtime_error("No tile " + name.toStdString());
+    };
+    // The open tooltips, each as the label it stands by and the text it shows. A popup shows in the window's overlay.
+    const auto tips = [&] {
+        QList<std::pair<QQuickItem*, QString>> open;
+        QList<QObject*> popups;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (QObject* popup = item->parent();
+                item->isVisible() && popup && popup->inherits("QQuickToolTip") && !popups.contains(popup)) {
+                popups.append(popup);
+                open.append({popup->property("parent").value<QQuickItem*>(), popup->property("text").toString()});
+            }
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(Window().Window().contentItem());
+        return open;
+    };
+    const auto point = [&](const QString& name) {
+        QQuickItem* label = labelOf(name);
+        QTest::mouseMove(&Window().Window(), label->mapToScene(label->boundingRect().center()).toPoint());
+        return label;
+    };
+
+    for (const QString& name : {names[0], names[1], names[0]}) {
+        QQuickItem* label = point(name);
+        WaitUntil([&] { return tips() == QList{std::pair(label, name)}; });
+    }
+    point(names[2]);
+    WaitUntil([&] { return tips().isEmpty(); });
 }
 
 TEST_F(BrowsePageTest, ANameIsNeverReadAsMarkup)

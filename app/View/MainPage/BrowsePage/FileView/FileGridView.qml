@@ -8,6 +8,21 @@ FileViewBase {
 
     readonly property int minimumTileWidth: 124
 
+    // The tile under the pointer and its name, which the one tooltip of the grid shows in full when it is cut short: a
+    // screenful of tiles is quicker to make without a tooltip of their own.
+    property FileViewDelegate pointedTile: null
+    property PlainLabel pointedName: null
+
+    // Through no tile at all, so that the tooltip of the last one closes before that of the next opens.
+    function point(tile: FileViewDelegate, name: PlainLabel) {
+        if (!tile && pointedName !== name)
+            return;
+        pointedTile = null;
+        pointedName = null;
+        pointedTile = tile;
+        pointedName = tile ? name : null;
+    }
+
     objectName: "FileGridView"
     columns: Math.max(1, Math.floor((width - 2 * Theme.spaceMedium) / minimumTileWidth))
     cellHeight: 144
@@ -17,6 +32,7 @@ FileViewBase {
 
         view: tiles
         inset: Theme.spaceTiny
+        onContainsMouseChanged: tiles.point(containsMouse ? tile : null, textName)
 
         FilePicture {
             id: picture
@@ -41,11 +57,6 @@ FileViewBase {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.fontSmall + 1
             Accessible.ignored: true
-
-            PlainToolTip {
-                text: tile.name
-                shown: tile.containsMouse && textName.truncated
-            }
         }
 
         EntryTick {
@@ -55,5 +66,11 @@ FileViewBase {
             checked: tile.isSelected
             hovered: tile.containsMouse
         }
+    }
+
+    PlainToolTip {
+        parent: tiles.pointedName ?? tiles
+        text: tiles.pointedTile?.name ?? ""
+        shown: tiles.pointedName?.truncated ?? false
     }
 }
