@@ -27,13 +27,14 @@ T.Button {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    FocusRing {
-        visible: button.visualFocus
-    }
+    // Made only while the pointer or the keyboard is on the button, for a list makes a screenful of rows with
+    // buttons within one frame. Wired here because Qt 6.4's Loader refuses a component that is bound to its
+    // surroundings.
+    Loader {
+        anchors.fill: parent
+        active: button.hovered || button.visualFocus
+        sourceComponent: ButtonCues {}
 
-    PlainToolTip {
-        text: button.toolTip
-        beside: button.toolTipBeside
-        shown: (button.hovered || button.visualFocus) && !button.down
+        onLoaded: (item as ButtonCues).button = button
     }
 }

@@ -5,12 +5,19 @@ import KelpaNuve
 PlainLabel {
     id: label
 
-    HoverHandler {
-        id: pointer
-    }
+    // Made only while the text is cut short, for a list makes a screenful of rows with labels within one frame. Wired
+    // here because Qt 6.4's Loader refuses a component that is bound to its surroundings.
+    Loader {
+        anchors.fill: parent
+        active: label.truncated
+        sourceComponent: PlainToolTip {
+            shown: pointer.hovered
 
-    PlainToolTip {
-        text: label.text
-        shown: pointer.hovered && label.truncated
+            HoverHandler {
+                id: pointer
+            }
+        }
+
+        onLoaded: (item as PlainToolTip).text = Qt.binding(() => label.text)
     }
 }

@@ -1,5 +1,6 @@
 kelpanuve_add_app_sources(
     BaseButton.qml
+    ButtonCues.qml
     Card.qml
     Divider.qml
     ElidedLabel.qml

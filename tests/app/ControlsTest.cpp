@@ -3,6 +3,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -47,6 +48,29 @@ protected:
     }
 
     void Press(Qt::Key key) { QTest::keyClick(mWindow.get(), key); }
+
+    /// The text of the one open tooltip; empty when none is open.
+    QString OpenToolTip() const
+    {
+        QStringList texts;
+        for (const QObject* object : mWindow->findChildren<QObject*>()) {
+            if (object->inherits("QQuickToolTip") && object->property("opened").toBool())
+                texts.append(object->property("text").toString());
+        }
+        EXPECT_LE(texts.size(), 1);
+        return texts.value(0);
+    }
+
+    /// The names of the controls whose focus ring shows.
+    QStringList Rings() const
+    {
+        QStringList names;
+        for (const QQuickItem* item : mWindow->findChildren<QQuickItem*>()) {
+            if (QByteArray(item->metaObject()->className()).startsWith("FocusRing") && item->isVisible())
+                names.append(item->parentItem()->parentItem()->parentItem()->property("text").toString());
+        }
+        return names;
+    }
 
     static constexpr int DEADLINE_MS = 20'000;
 
@@ -121,6 +145,39 @@ TEST_F(Controls, KeyboardReachesEnabledControlsOnly)
                               Qt::Key_Right, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return})
         Press(key);
     EXPECT_EQ(Evaluate("log.join()").toStdString(), "on,on,1,offered");
+}
+
+TEST_F(Controls, RingAndToolTipFollowTheKeyboardAndThePointer)
+{
+    ASSERT_NO_FATAL_FAILURE(Show(R"(
+        Column {
+            IconButton { objectName: "first"; iconName: "close"; text: "First" }
+            IconButton { objectName: "second"; iconName: "more"; text: "Second" }
+            ElidedLabel { objectName: "label"; width: 40; text: "A name far too long for its place" }
+            ElidedLabel { objectName: "short"; width: 200; text: "Short" }
+        })"));
+    // The pointer shows a tooltip, but no ring; a label shows one only when its text is cut short.
+    const auto pointAt = [&](const char* name) {
+        const auto* item = mWindow->findChild<QQuickItem*>(name);
+        QTest::mouseMove(mWindow.get(), item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+    };
+    pointAt("first");
+    EXPECT_TRUE(Rings().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenToolTip() == "First"; }, DEADLINE_MS));
+    pointAt("label");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenToolTip() == "A name far too long for its place"; }, DEADLINE_MS));
+    pointAt("short");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenToolTip().isEmpty(); }, DEADLINE_MS));
+    QTest::qWait(1000);
+    EXPECT_TRUE(OpenToolTip().isEmpty());
+
+    // The keyboard shows both.
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Rings(), QStringList{"First"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenToolTip() == "First"; }, DEADLINE_MS));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Rings(), QStringList{"Second"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenToolTip() == "Second"; }, DEADLINE_MS));
 }
 
 } // namespace
