@@ -48,19 +48,26 @@ Item {
         font.pixelSize: Theme.fontSmall
     }
 
-    PlainLabel {
+    // Made only for a task that shows a rate or its pause, for the view makes a screenful of rows within one frame and
+    // most wait. Wired here because Qt 6.4's Loader refuses a component that is bound to its surroundings.
+    Loader {
         id: rate
 
-        objectName: "textRate"
+        readonly property string text: details.running ? TransRateFormatConverter.Of(details.item?.Rate ?? 0)
+            : details.paused ? Texts.Get("TRANSFER_ITEM_PAUSED") : ""
+
         x: details.width - width
         y: details.wide ? (details.height - height) / 2 : status.y
         width: 76
         height: status.height
-        visible: text !== ""
-        horizontalAlignment: Text.AlignRight
-        text: details.running ? TransRateFormatConverter.Of(details.item?.Rate ?? 0)
-            : details.paused ? Texts.Get("TRANSFER_ITEM_PAUSED") : ""
-        color: Theme.textMuted
-        font.pixelSize: Theme.fontSmall
+        active: text !== ""
+        sourceComponent: PlainLabel {
+            objectName: "textRate"
+            horizontalAlignment: Text.AlignRight
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSmall
+        }
+
+        onLoaded: (item as PlainLabel).text = Qt.binding(() => text)
     }
 }
