@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
@@ -297,7 +298,16 @@ TEST_F(UploadFaultTest, AnUnchangedSourceThatCouldNotBeReadResumesWithTheMissing
     ASSERT_EQ(RunAgain(UPLOADS, mTask->Id()), 0);
     EXPECT_THAT(mService.Requests(Kind::Precreate).at(0).body,
                 testing::HasSubstr("\"]&uploadid=" + uploadId + "&isdir=0"));
-    EXPECT_THAT(Posted(), ElementsAre("2"));
+    // Only the missing block, though perhaps twice: a post on a kept connection that the service has closed meanwhile
+    // breaks, and is sent again.
+    const std::vector<DevService::Request> requests = mService.Requests();
+    std::vector<std::string> postedSincePrecreate;
+    for (auto request = std::ranges::find(requests, Kind::Precreate, &DevService::Request::kind);
+         request != requests.end(); ++request) {
+        if (request->kind == Kind::UploadBlock)
+            postedSincePrecreate.push_back(request->Query("partseq"));
+    }
+    EXPECT_THAT(postedSincePrecreate, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each("2")));
     EXPECT_EQ(Uploaded(), mContent);
 }
 
