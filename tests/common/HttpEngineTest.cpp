@@ -1,9 +1,7 @@
 #include "common/http/IHttpEngine.h"
-#include "common/log/Logger.h"
-#include "common/utility/Scramble.h"
 #include "platform/Errors.h"
-#include "platform/PrivateStorage.h"
 #include "platform/http/HttpExchange.h"
+#include "tests/support/LogText.h"
 #include "tests/support/PlatformFixture.h"
 #include "tests/support/RawServer.h"
 
@@ -34,17 +32,6 @@ protected:
         RawServer other;
         other.onRequest = [](const auto& request) { request.Reply(""); };
         Await(HttpExchange::Send({.url = other.Url()})->Response());
-    }
-
-    static QByteArray LogText()
-    {
-        Await(CommonLib::Logger::Commit());
-        QByteArray text;
-        for (const char* name : {"KelpaNuveLog1.txt", "KelpaNuveLog2.txt"}) {
-            if (const QString path = PrivateStorage::PathOf(name); QFile::exists(path))
-                text += CommonLib::Utility::Scramble(ReadFile(path));
-        }
-        return text;
     }
 
     RawServer mServer;

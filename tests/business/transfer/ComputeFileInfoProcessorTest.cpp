@@ -1,13 +1,9 @@
 #include "business/transfer/upload/ComputeFileInfoProcessor.h"
 
-#include "common/log/Logger.h"
-#include "common/utility/Scramble.h"
 #include "platform/File.h"
-#include "platform/PrivateStorage.h"
 #include "platform/WorkerPool.h"
+#include "tests/support/LogText.h"
 #include "tests/support/PlatformFixture.h"
-
-#include <QFileInfo>
 
 #include <atomic>
 #include <future>
@@ -93,17 +89,6 @@ protected:
         }
         WaitUntil([&] { return count->ended == THREAD_COUNT; });
         EXPECT_EQ(count->together, THREAD_COUNT);
-    }
-
-    static QByteArray LogText()
-    {
-        Await(CommonLib::Logger::Commit());
-        QByteArray text;
-        for (const char* name : {"KelpaNuveLog1.txt", "KelpaNuveLog2.txt"}) {
-            if (const QString path = Platform::PrivateStorage::PathOf(name); QFileInfo::exists(path))
-                text += CommonLib::Utility::Scramble(ReadFile(path));
-        }
-        return text;
     }
 
     /// A sparse file that takes a while to hash.

@@ -5,14 +5,11 @@
 #include "business/transfer/FileTransferMessages.h"
 #include "business/transfer/InnerTaskManagerExt.h"
 #include "business/transfer/database/TransferTaskDb.h"
-#include "common/log/Logger.h"
-#include "common/utility/Scramble.h"
 #include "platform/FileSystem.h"
 #include "platform/Format.h"
 #include "platform/PrivateStorage.h"
+#include "tests/support/LogText.h"
 #include "tests/support/TransferFixture.h"
-
-#include <QFileInfo>
 
 namespace BusinessLogic::FileTransfer {
 namespace {
@@ -117,18 +114,6 @@ protected:
         for (qint64 id = first; id <= last; ++id)
             cmds.Push(std::make_shared<DownloadCmd>(id, PathOf(Format(name, id)), '/' + Format(name, id), 100, ""));
         mManager->MergeTaskCmd(std::move(cmds));
-    }
-
-    /// Everything logged so far, lines of earlier tests included.
-    static QByteArray LogText()
-    {
-        Await(CommonLib::Logger::Commit());
-        QByteArray text;
-        for (const char* name : {"KelpaNuveLog1.txt", "KelpaNuveLog2.txt"}) {
-            if (const QString path = PrivateStorage::PathOf(name); QFileInfo::exists(path))
-                text += CommonLib::Utility::Scramble(ReadFile(path));
-        }
-        return text;
     }
 
     ScriptedRun& LastRun() const { return *mManager->runs.last(); }

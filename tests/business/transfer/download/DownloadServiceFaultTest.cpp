@@ -1,8 +1,6 @@
-#include "common/log/Logger.h"
-#include "common/utility/Scramble.h"
 #include "platform/Async.h"
-#include "platform/PrivateStorage.h"
 #include "tests/business/transfer/download/DownloadFixture.h"
+#include "tests/support/LogText.h"
 #include "tests/support/RawServer.h"
 
 #include <QFileInfo>
@@ -52,16 +50,7 @@ protected:
         mService.Script(Kind::LocateDownload, Fault::Reply{.body = nlohmann::json{{"urls", urls}}.dump()});
     }
 
-    QByteArray LogText() const
-    {
-        Await(CommonLib::Logger::Commit());
-        QByteArray text;
-        for (const char* name : {"KelpaNuveLog1.txt", "KelpaNuveLog2.txt"}) {
-            if (const QString path = Platform::PrivateStorage::PathOf(name); QFileInfo::exists(path))
-                text += CommonLib::Utility::Scramble(ReadFile(path));
-        }
-        return text.mid(mEarlierLogSize);
-    }
+    QByteArray LogText() const { return Testing::LogText().mid(mEarlierLogSize); }
 
     void ReplaceCloudFile() { mService.Files().PutFile("/file.bin", RandomBytes(mContent.size(), 2).toStdString()); }
 
