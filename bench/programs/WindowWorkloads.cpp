@@ -100,13 +100,16 @@ void AwaitRunningCount(QQuickWindow& window, int count)
 }
 
 /// As the tool bar's buttons do it.
-void PauseResumeAndDeleteAll(QQuickWindow& window)
+void PauseResumeAndDeleteAll(QQuickWindow& window, StallWatch& stalls)
 {
+    stalls.Step("pause all");
     Publish(FileTransPauseAllMessage{.IsDownload = true});
     AwaitRunningCount(window, 0);
+    stalls.Step("resume all");
     Publish(FileTransEnqueueAllMessage{.IsDownload = true});
     AwaitRunningCount(window, 1);
 
+    stalls.Step("delete all");
     Publish(FileTransDeleteAllMessage{.IsDownload = true});
     AwaitFrame(window);
     Platform::ServiceLocator::Get<Platform::DialogQueue>()->Current()->Confirm();
@@ -128,6 +131,7 @@ Figures ScrollFolder(const QStringList& arguments)
     QQuickItem& view = AwaitRows(window.Window(), FIRST_SCREENFUL);
 
     StallWatch stalls;
+    stalls.Step("held at the end");
     ScrollToEnd(view, arguments.at(0).toInt());
     return {{"longestStall", stalls.LongestSeconds()}};
 }
@@ -141,14 +145,17 @@ Figures ShowTasks(const QStringList& arguments)
     AwaitFrame(window.Window());
 
     StallWatch stalls;
+    stalls.Step("adding");
     const Clock::time_point start = Clock::now();
     AddDownloads(items);
     QQuickItem& view = AwaitRows(window.Window(), count);
     const double seconds = Seconds(Clock::now() - start);
 
+    stalls.Step("jump to the end");
     ScrollToEnd(view, count);
+    stalls.Step("completions");
     CompleteDownloads(arguments.at(3).toInt());
-    PauseResumeAndDeleteAll(window.Window());
+    PauseResumeAndDeleteAll(window.Window(), stalls);
     return {{"seconds", seconds}, {"longestStall", stalls.LongestSeconds()}};
 }
 
