@@ -12,6 +12,8 @@
 #include "platform/window/DialogQueue.h"
 #include "tests/support/Waiting.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
 
 #include <stdexcept>
@@ -61,13 +63,23 @@ QQuickItem& AwaitRows(QQuickWindow& window, int count)
     return *LongestView(window.contentItem());
 }
 
-/// Like holding the scroll bar at the bottom: every frame that follows new rows shows a whole screen of them.
+void Press(QQuickItem& view, Qt::Key key)
+{
+    view.forceActiveFocus();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.window(), &press);
+    QCoreApplication::sendEvent(view.window(), &release);
+}
+
+/// As a user keeps to the end of a view that is still loading: the End key once more rows are on screen.
 void ScrollToEnd(QQuickItem& view, int finalCount)
 {
     for (int shownCount = 0; shownCount < finalCount;) {
         WaitUntil([&] { return RowCount(&view) > shownCount; });
         shownCount = RowCount(&view);
-        QMetaObject::invokeMethod(&view, "positionViewAtEnd");
+        AwaitFrame(*view.window());
+        Press(view, Qt::Key_End);
         AwaitFrame(*view.window());
     }
     QQuickItem* lastRow = nullptr;

@@ -39,7 +39,7 @@ FocusScope {
             // The first arrow key in a folder only marks where the keyboard starts.
             if (keyboardInUse || entryClicked || Math.abs(step) > columns)
                 grid.currentIndex = listKeys.indexAfter(grid.currentIndex, step);
-            grid.positionViewAtIndex(grid.currentIndex, GridView.Contain);
+            listKeys.bringIntoSight(grid, grid.currentIndex);
         } else if (![Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space].includes(event.key)) {
             return;
         } else if (!event.isAutoRepeat) {

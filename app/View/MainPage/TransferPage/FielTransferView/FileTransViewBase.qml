@@ -42,7 +42,7 @@ Item {
             event.accepted = step !== 0;
             if (event.accepted) {
                 currentIndex = listKeys.indexAfter(currentIndex, step);
-                positionViewAtIndex(currentIndex, ListView.Contain);
+                listKeys.bringIntoSight(list, currentIndex);
             }
         }
 
