@@ -123,6 +123,18 @@ TEST_F(BrowsePageTest, TheEndKeyPagesThroughALargeFolderInBothViews)
     }
 }
 
+TEST_F(BrowsePageTest, TheEndKeyReachesEntriesThatArrivedSinceTheLastFrame)
+{
+    PutNumbered("/big/", 1500);
+    Show("/big");
+    Window().Press(Qt::Key_End);
+    const QQuickItem& view = Window().Find("fileItems");
+    WaitUntil([&] { return view.property("count") == 1500; });
+    Window().Press(Qt::Key_End);
+    EXPECT_EQ(view.property("currentIndex").toInt(), 1499);
+    EXPECT_THAT(Names(), testing::Contains("1499"));
+}
+
 TEST_F(BrowsePageTest, OnlyASelectingViewTicksItsEntriesAndTheTicksFollowTheSelection)
 {
     Put({"/t/1", "/t/2", "/t/3"});

@@ -34,6 +34,8 @@ FocusScope {
     }
 
     function handleKey(event) {
+        // Entries that arrived since the last frame count too: End leads to the last of them.
+        grid.forceLayout();
         const step = listKeys.stepOf(event.key);
         if (step !== 0) {
             // The first arrow key in a folder only marks where the keyboard starts.

@@ -38,6 +38,8 @@ Item {
         id: list
 
         function jump(event) {
+            // Tasks that arrived since the last frame count too: End leads to the last of them.
+            forceLayout();
             const step = listKeys.stepOf(event.key);
             event.accepted = step !== 0;
             if (event.accepted) {
