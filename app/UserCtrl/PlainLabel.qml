@@ -14,6 +14,9 @@ Text {
     verticalAlignment: Text.AlignVCenter
     color: Theme.text
     font.pixelSize: Theme.fontBody
+    // Printable ASCII reads the same without the font's shaping rules, which cost most of the time of laying out a
+    // name: lists make a screenful of names at once. Other text, marks and emoji sequences included, is shaped.
+    font.preferShaping: /[^\x20-\x7e]/.test(text)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
