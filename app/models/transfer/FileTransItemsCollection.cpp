@@ -20,9 +20,10 @@ FileTransItemList Reversed(const FileTransItemList& items)
 
 FileTransItemsCollection::FileTransItemsCollection(QObject* parent)
     : QConcatenateTablesProxyModel(parent),
-      mFailedItemGroup(new FileTransItemGroup("failed", this)),
-      mRunningItemGroup(new FileTransItemGroup("running", this)),
-      mCompleteItemGroup(new FileTransItemGroup("complete", this)),
+      // The failed and the complete group fill at sign-in, before the list is shown.
+      mFailedItemGroup(new FileTransItemGroup("failed", FileTransItemGroup::Arrival::AllAtOnce, this)),
+      mRunningItemGroup(new FileTransItemGroup("running", FileTransItemGroup::Arrival::FirstRowsInSlices, this)),
+      mCompleteItemGroup(new FileTransItemGroup("complete", FileTransItemGroup::Arrival::AllAtOnce, this)),
       mItemTypeToItemGroup{{EFileTransTaskType::eFileTransTaskFail, mFailedItemGroup},
                            {EFileTransTaskType::eFileTransTaskRunning, mRunningItemGroup},
                            {EFileTransTaskType::eFileTransTaskCompleted, mCompleteItemGroup}}

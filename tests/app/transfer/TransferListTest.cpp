@@ -98,6 +98,38 @@ TEST_P(TransferList, LoadsEveryPageNewestFirstAndOnlyItsOwnSide)
     EXPECT_TRUE(mCounts.contains(TaskCountChangeMessage{.IsDownload = IsDownload(), .CompleteTaskCount = 2000}));
 }
 
+TEST_P(TransferList, ShowsTheFirstRowsOfManyNewTasksAFewAtATimeButCountsThemAllAtOnce)
+{
+    const QAbstractItemModelTester tester(List().Items());
+    QList<int> insertions;
+    QObject::connect(List().Items(), &QAbstractItemModel::rowsInserted, List().Items(),
+                     [&](const QModelIndex&, int first, int last) { insertions << first << last - first + 1; });
+    QStringList names;
+    for (int index = 0; index < 60; ++index)
+        names << QString("t%1").arg(index, 2, 10, QChar('0'));
+    // They all come in one load.
+    List().Uninit();
+    Add(names);
+    List().Init();
+    Reload();
+
+    const FileTransItemGroup& running = List().Items()->Running();
+    EXPECT_EQ(running.Count(), 60);
+    EXPECT_TRUE(running.GroupHeader().contains("(60)")) << qPrintable(running.GroupHeader());
+    EXPECT_EQ(mCounts.last().RunningTaskCount + mCounts.last().WaittingTaskCount, 60);
+
+    WaitUntil([&] { return List().Items()->rowCount() == 60; });
+    for (int row = 0; row < 60; ++row) {
+        const QVariant item = List().Items()->index(row, 0).data(FileTransItemGroup::ItemRole);
+        EXPECT_EQ(item.value<FileTransItem*>(), running.FileTransItems().at(row).get());
+    }
+    // A view makes the rows in sight within one frame.
+    for (qsizetype at = 0; at < insertions.size(); at += 2) {
+        if (insertions.at(at) < 32)
+            EXPECT_LE(insertions.at(at + 1), 4) << "rows from " << insertions.at(at);
+    }
+}
+
 TEST_P(TransferList, MergesReloadsThatOverlap)
 {
     for (int batch = 0; batch < 200; ++batch)
