@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 
 // Rows enough for a tall window, and a slice that a frame can make besides its other work.
 constexpr int FIRST_ROWS = 32;
-constexpr int ROW_SLICE = 4;
+constexpr int ROW_SLICE = 2;
 constexpr std::chrono::milliseconds FRAME = 16ms;
 
 } // namespace
