@@ -10,6 +10,7 @@
 
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace CommonLib::Logger {
 namespace {
@@ -21,18 +22,25 @@ constexpr const char* TAG = "KelpaNuve";
 constexpr const char* DATE_FORMAT = "yyyy-MM-dd hh:mm:ss.zzz|AP";
 constexpr qsizetype maxArrayCount = 500;
 
-/// A line as its caller gave it. The writer puts it into words, so that logging costs the caller little: pausing all
-/// transfers logs a line for each of them on the interface thread.
+/// A line as its caller gave it, or several lines of one moment that differ by an argument. The writer puts them into
+/// words, so that logging costs the caller little: pausing all transfers logs a line for each of them on the interface
+/// thread.
 struct Entry
 {
     std::chrono::milliseconds time;
     const char* level;
     QString tag;
     QString message;
+    /// One line for each, with the message as its pattern; none for a single line.
+    QList<qint64> arguments;
+
+    qsizetype LineCount() const { return arguments.isEmpty() ? 1 : arguments.size(); }
 };
 
 std::mutex logArrayLock;
 QList<Entry> logArray;
+// Under logArrayLock.
+qsizetype sQueuedLineCount = 0;
 
 std::mutex myLock;
 LogFiles sFiles;
@@ -56,11 +64,17 @@ QByteArray TakeLines()
     {
         const std::scoped_lock lock(logArrayLock);
         entries = std::exchange(logArray, {});
+        sQueuedLineCount = 0;
     }
     QByteArray lines;
+    const auto append = [&](const Entry& entry, const QString& message) {
+        lines += Format("{0}\t{1}|{2} : {3}\r\n", LocalTime(entry.time), entry.level, entry.tag, message).toUtf8();
+    };
     for (const Entry& entry : entries) {
-        lines +=
-            Format("{0}\t{1}|{2} : {3}\r\n", LocalTime(entry.time), entry.level, entry.tag, entry.message).toUtf8();
+        if (entry.arguments.isEmpty())
+            append(entry, entry.message);
+        for (const qint64 argument : entry.arguments)
+            append(entry, Format(entry.message, argument));
     }
     return lines;
 }
@@ -75,16 +89,17 @@ void CommitLog()
     }
 }
 
-void Log(const char* level, const QString& tag, const QString& message)
+void Log(const char* level, const QString& tag, const QString& message, QList<qint64> arguments = {})
 {
     if (message.isNull())
         return;
     // The time is read under the lock, so the lines stand in its order.
     const std::scoped_lock lock(logArrayLock);
     const auto now = std::chrono::floor<std::chrono::milliseconds>(Clock::Current().Now().time_since_epoch());
-    logArray.append({now, level, tag.isNull() ? TAG : tag, message});
+    logArray.append({now, level, tag.isNull() ? TAG : tag, message, std::move(arguments)});
+    const qsizetype before = std::exchange(sQueuedLineCount, sQueuedLineCount + logArray.constLast().LineCount());
     // One job is enough: it takes all that is queued by the time it runs.
-    if (logArray.size() == maxArrayCount)
+    if (before < maxArrayCount && sQueuedLineCount >= maxArrayCount)
         WorkerPool::Shared().Enqueue(CommitLog);
 }
 
@@ -108,6 +123,12 @@ void D(const QString& tag, const QString& message)
 void D(const QString& tag, const std::exception& failure)
 {
     D(tag, Describe(failure));
+}
+
+void D(const QString& tag, const QString& message, const QList<qint64>& arguments)
+{
+    if (!arguments.isEmpty())
+        Log("DEBUG", tag, message, arguments);
 }
 
 void I(const QString& tag, const QString& message)

@@ -3,6 +3,7 @@
 // files in private storage. Safe from any thread, and never fails its caller. Secrets do not belong in it.
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
 
 #include <exception>
@@ -14,6 +15,9 @@ void E(const QString& tag, const QString& message);
 void E(const QString& tag, const std::exception& failure);
 void D(const QString& tag, const QString& message);
 void D(const QString& tag, const std::exception& failure);
+/// A line for each argument, in their order, the message's {0} standing for it. The lines are put into words by the
+/// writer, so a line for each of ten thousand tasks costs the caller little more than the list of their ids.
+void D(const QString& tag, const QString& message, const QList<qint64>& arguments);
 void I(const QString& tag, const QString& message);
 void I(const QString& tag, const std::exception& failure);
 

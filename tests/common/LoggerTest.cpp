@@ -58,6 +58,32 @@ TEST_F(LoggerTest, LineBearsTheTimeItWasLoggedNotWritten)
                                     "2024-03-09 12:00:00.001\tINFO|Tag : second\r\n");
 }
 
+TEST_F(LoggerTest, LinesOfManyArgumentsStandInTheirOrderAmongTheOthers)
+{
+    mClock.SetNow(std::chrono::system_clock::time_point(
+        std::chrono::milliseconds(QDateTime({2024, 3, 9}, {13, 5, 7, 42}).toMSecsSinceEpoch())));
+    Logger::D("Tag", "before");
+    Logger::D("Tag", "cmd(id={0}) 成功", {7, -1, 3});
+    Logger::D("Tag", "none {0}", {});
+    Logger::E("Tag", "after");
+    Await(Logger::Commit());
+
+    EXPECT_EQ(Unscrambled(mSecond), "2024-03-09 01:05:07.042\tDEBUG|Tag : before\r\n"
+                                    "2024-03-09 01:05:07.042\tDEBUG|Tag : cmd(id=7) 成功\r\n"
+                                    "2024-03-09 01:05:07.042\tDEBUG|Tag : cmd(id=-1) 成功\r\n"
+                                    "2024-03-09 01:05:07.042\tDEBUG|Tag : cmd(id=3) 成功\r\n"
+                                    "2024-03-09 01:05:07.042\tERROR|Tag : after\r\n");
+}
+
+TEST_F(LoggerTest, FullQueueOfOneCallIsWrittenUnasked)
+{
+    Logger::D("Tag", "line {0}", QList<qint64>(499, 1));
+    Logger::D("Tag", "line {0}", {2});
+    WaitUntil([this] { return QFileInfo(mSecond).size() > 0; });
+
+    EXPECT_EQ(Unscrambled(mSecond).count("\tDEBUG|Tag : line "), 500);
+}
+
 TEST_F(LoggerTest, FullQueueIsWrittenUnaskedAndNoLineOfAnyThreadIsLost)
 {
     {

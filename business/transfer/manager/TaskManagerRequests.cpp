@@ -215,9 +215,11 @@ TaskCmds TaskManager::MoveAll(TaskCmdQueue& from, TaskCmdQueue& to, const QStrin
         // Nothing can clash, and the queue's indexes move along instead of being built anew, one command at a time.
         to = std::exchange(from, {});
         const TaskCmds moved = to.GetAllItemList();
-        const QString line = step + " 成功";
+        QList<qint64> ids;
+        ids.reserve(moved.size());
         for (const auto& cmd : moved)
-            Trace(line, cmd->Id());
+            ids.append(cmd->Id());
+        Logger::D(GetTag(), step + " 成功", ids);
         return moved;
     }
     TaskCmds moved;

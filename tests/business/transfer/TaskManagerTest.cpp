@@ -169,6 +169,31 @@ TEST_F(TaskManagerTest, PausingOrDeletingManyTasksStartsNoneOfThem)
     EXPECT_THAT(Stored(), IsEmpty());
 }
 
+TEST_F(TaskManagerTest, PausingAndResumingAllLogsALineForEachTaskInTheirOrder)
+{
+    mManager->script.endsLate = true;
+    Add(1, 3);
+    mManager->PauseAllTask();
+    mManager->EnqueueAllTask();
+    const qsizetype logSize = LogText().size();
+    mManager->PauseAllTask();
+    LastRun().Finish(1000001);
+    mManager->EnqueueAllTask();
+
+    QStringList lines;
+    for (const QByteArray& line : LogText().mid(logSize).split('\n')) {
+        if (const qsizetype tag = line.indexOf("|ScriptedManager : "); tag >= 0)
+            lines << QString::fromUtf8(line.mid(tag + 19).trimmed());
+    }
+    EXPECT_THAT(lines,
+                ElementsAre("PauseAllTask cmd(id=2) mCmdQueueWaiting-> mCmdQueuePaused 成功",
+                            "PauseAllTask cmd(id=3) mCmdQueueWaiting-> mCmdQueuePaused 成功",
+                            "PauseTask cmd(id=1) mCmdRunning", "task cmd=1 end code=1000001",
+                            "EnqueueAllTask cmd(id=1) mCmdQueuePaused-> mCmdQueueWaiting 成功",
+                            "EnqueueAllTask cmd(id=2) mCmdQueuePaused-> mCmdQueueWaiting 成功",
+                            "EnqueueAllTask cmd(id=3) mCmdQueuePaused-> mCmdQueueWaiting 成功", "task cmd=1 start"));
+}
+
 TEST_F(TaskManagerTest, ATransferAskedForAgainKeepsItsOldTask)
 {
     Add(1, 4);
