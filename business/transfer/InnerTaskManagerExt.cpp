@@ -6,6 +6,7 @@
 #include "business/transfer/TaskRowConversion.h"
 #include "common/log/Logger.h"
 #include "platform/Async.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Format.h"
 #include "platform/Messenger.h"
@@ -111,10 +112,12 @@ QCoro::Task<void> InnerTaskManagerExt::StoreStatus(const TaskCmds& cmds, EFileTr
         return mTransferTaskDb->DeleteTransTasks(std::move(ids));
     }
 
+    // The rows of one change are written at one moment, and reading the clock for each of thousands is not free.
+    const qint64 updateTime = Clock::Current().LocalTicks();
     QList<TransferTask> rows;
     rows.reserve(cmds.size());
     for (const auto& cmd : cmds)
-        rows.append(CreateTransTaskFromCmd(*cmd, state));
+        rows.append(CreateTransTaskFromCmd(*cmd, state, updateTime));
     return mTransferTaskDb->AddTransTasks(std::move(rows));
 }
 

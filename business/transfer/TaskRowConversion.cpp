@@ -1,7 +1,5 @@
 #include "business/transfer/TaskRowConversion.h"
 
-#include "platform/Clock.h"
-
 #include <map>
 #include <stdexcept>
 
@@ -37,7 +35,7 @@ TransTaskTypeDbConstant TypeOf(bool isDownload)
     return isDownload ? TransTaskTypeDbConstant::DOWNLOAD : TransTaskTypeDbConstant::UPLOAD;
 }
 
-TransferTask CreateTransTaskFromCmd(const TaskCmd& cmd, EFileTransTaskType state)
+TransferTask CreateTransTaskFromCmd(const TaskCmd& cmd, EFileTransTaskType state, qint64 updateTime)
 {
     const auto* download = dynamic_cast<const DownloadCmd*>(&cmd);
     return {
@@ -48,7 +46,7 @@ TransferTask CreateTransTaskFromCmd(const TaskCmd& cmd, EFileTransTaskType state
         .Size = cmd.FileSize(),
         .Status = ConvertFileTransTaskType2TransTaskStatusDbContant(state),
         .LastError = cmd.LastError(),
-        .UpdateTime = Platform::Clock::Current().LocalTicks(),
+        .UpdateTime = updateTime,
         .Param1 = download ? download->Md5() : QString(),
     };
 }

@@ -13,7 +13,7 @@ namespace BusinessLogic::FileTransfer::TaskRowConversion {
 TransTaskTypeDbConstant TypeOf(bool isDownload);
 
 /// std::invalid_argument for the invalid and the deleted state, which have no rows.
-TransferTask CreateTransTaskFromCmd(const TaskCmd& cmd, EFileTransTaskType state);
+TransferTask CreateTransTaskFromCmd(const TaskCmd& cmd, EFileTransTaskType state, qint64 updateTime);
 std::shared_ptr<TaskCmd> CreateUnfinishedCmd(const TransferTask& row);
 std::shared_ptr<TaskCmd> CreateCompletedCmd(const TransferTask& row);
 
