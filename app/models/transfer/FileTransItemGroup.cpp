@@ -87,6 +87,16 @@ void FileTransItemGroup::RemoveIf(const std::function<bool(const FileTransItem&)
     }
 }
 
+FileTransItemList FileTransItemGroup::TakeAll()
+{
+    if (mFileTransItems.isEmpty())
+        return {};
+    beginRemoveRows({}, 0, Count() - 1);
+    FileTransItemList leaving = std::exchange(mFileTransItems, {});
+    endRemoveRows();
+    return leaving;
+}
+
 QVariant FileTransItemGroup::data(const QModelIndex& index, int role) const
 {
     switch (role) {

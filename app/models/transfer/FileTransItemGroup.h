@@ -42,6 +42,8 @@ public:
     void Insert(int row, const FileTransItemList& items);
     /// Neighbouring rows go in one step.
     void RemoveIf(const std::function<bool(const FileTransItem&)>& leaves);
+    /// Removes every row in one step, and yields the items.
+    FileTransItemList TakeAll();
 
     /// The items that are rows so far: the first ones.
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : mRowCount; }

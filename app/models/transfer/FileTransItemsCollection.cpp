@@ -9,7 +9,8 @@
 namespace KelpaNuve {
 namespace {
 
-constexpr qsizetype RELEASE_SLICE = 500;
+// An item that a row has shown takes its bindings with it, which makes a slice of a few hundred cost a frame.
+constexpr qsizetype RELEASE_SLICE = 100;
 
 FileTransItemList Reversed(const FileTransItemList& items)
 {
@@ -29,6 +30,9 @@ FileTransItemsCollection::FileTransItemsCollection(QObject* parent)
                            {EFileTransTaskType::eFileTransTaskCompleted, mCompleteItemGroup}}
 {
     setObjectName("FileTransItemsCollection");
+    // A timer rather than a posted call, which would run in the same turn as the posted event that removed the items.
+    mReleaseTimer.setInterval(0);
+    mReleaseTimer.callOnTimeout(this, &FileTransItemsCollection::ReleaseDepartedSlice);
     for (FileTransItemGroup* group : Groups())
         addSourceModel(group);
 }
@@ -75,7 +79,6 @@ void FileTransItemsCollection::Place(const FileTransItemList& items, int newerCo
 void FileTransItemsCollection::Remove(const FileTransItemList& items)
 {
     QHash<FileTransItemGroup*, QSet<qint64>> departures;
-    const bool releasing = !mDeparted.isEmpty();
     for (const auto& item : items) {
         if (Entry entry = mEntries.take(item->Id()); entry.item) {
             departures[entry.group].insert(item->Id());
@@ -84,20 +87,29 @@ void FileTransItemsCollection::Remove(const FileTransItemList& items)
     }
     for (const auto& [group, ids] : departures.asKeyValueRange())
         group->RemoveIf([&ids](const FileTransItem& item) { return ids.contains(item.Id()); });
-    if (!releasing && !mDeparted.isEmpty())
-        QTimer::singleShot(0, this, &FileTransItemsCollection::ReleaseDepartedSlice);
+    ReleaseLater();
+}
+
+void FileTransItemsCollection::ReleaseLater()
+{
+    if (!mDeparted.isEmpty() && !mReleaseTimer.isActive())
+        mReleaseTimer.start();
 }
 
 void FileTransItemsCollection::ReleaseDepartedSlice()
 {
     const qsizetype count = std::min(RELEASE_SLICE, mDeparted.size());
     mDeparted.remove(mDeparted.size() - count, count);
-    if (!mDeparted.isEmpty())
-        QTimer::singleShot(0, this, &FileTransItemsCollection::ReleaseDepartedSlice);
+    if (mDeparted.isEmpty())
+        mReleaseTimer.stop();
 }
 
 void FileTransItemsCollection::Retain(const FileTransItemList& items)
 {
+    if (items.isEmpty()) {
+        RemoveAll();
+        return;
+    }
     QSet<qint64> kept;
     kept.reserve(items.size());
     for (const auto& item : items)
@@ -109,6 +121,15 @@ void FileTransItemsCollection::Retain(const FileTransItemList& items)
             others.append(entry.item);
     }
     Remove(others);
+}
+
+void FileTransItemsCollection::RemoveAll()
+{
+    // Without a look-up for each item, which would cost a frame with ten thousand of them.
+    for (FileTransItemGroup* group : Groups())
+        mDeparted += group->TakeAll();
+    mEntries.clear();
+    ReleaseLater();
 }
 
 QHash<int, QByteArray> FileTransItemsCollection::roleNames() const

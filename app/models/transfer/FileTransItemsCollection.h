@@ -6,6 +6,7 @@
 #include <QConcatenateTablesProxyModel>
 #include <QHash>
 #include <QMap>
+#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -59,6 +60,8 @@ private:
         return mItemTypeToItemGroup.value(state, mRunningItemGroup);
     }
 
+    void RemoveAll();
+    void ReleaseLater();
     void ReleaseDepartedSlice();
 
     FileTransItemGroup* mFailedItemGroup;
@@ -68,6 +71,7 @@ private:
     QHash<qint64, Entry> mEntries;
     /// Removed items that wait to be released, a slice in each turn of the event loop.
     FileTransItemList mDeparted;
+    QTimer mReleaseTimer;
 };
 
 } // namespace KelpaNuve

@@ -5,7 +5,10 @@
 #include "business/transfer/manager/TaskManager.h"
 #include "common/log/Logger.h"
 #include "platform/Format.h"
+#include "platform/WorkerPool.h"
 
+#include <array>
+#include <memory>
 #include <utility>
 
 namespace BusinessLogic::FileTransfer {
@@ -200,11 +203,22 @@ void TaskManager::PauseAllTask()
 void TaskManager::DeleteAllTask()
 {
     ChangeThenDispatch([&] {
-        const TaskCmds deleted = mCmdQueueWaiting.TakeAll() + mCmdQueueFail.TakeAll() + mCmdQueuePaused.TakeAll();
-        mTaskManagerExt->OnTaskCmdStatusChanged(deleted, eFileTransTaskDeleted);
+        auto emptied = std::make_shared<std::array<TaskCmdQueue, 3>>(std::array{
+            std::exchange(mCmdQueueWaiting, {}), std::exchange(mCmdQueueFail, {}), std::exchange(mCmdQueuePaused, {})});
+        bool changed = false;
+        {
+            TaskCmds deleted;
+            for (const TaskCmdQueue& queue : *emptied)
+                deleted += queue.GetAllItemList();
+            changed = !deleted.isEmpty();
+            mTaskManagerExt->OnTaskCmdStatusChanged(deleted, eFileTransTaskDeleted);
+        }
+        // Nothing refers to the deleted commands any more, and freeing ten thousand of them with the queues' indexes
+        // would cost the interface a frame.
+        WorkerPool::Shared().Enqueue([emptied = std::move(emptied)]() mutable { emptied.reset(); });
         if (mCmdRunning)
             StopRunning();
-        if (!deleted.isEmpty())
+        if (changed)
             mTaskManagerExt->OnTaskCmdBatchChanged();
     });
 }
