@@ -133,6 +133,9 @@ QCoro::Task<void> FileTransfer::SetUserDirName(QString userDirName)
 
 QCoro::Task<void> FileTransfer::Clear()
 {
+    // What waits to be written would otherwise reach the tables after they were dropped.
+    for (const bool isDownload : {DOWNLOADS, UPLOADS})
+        Bridge(isDownload).StoreDeferredStatus();
     return mTransferTaskDb->Clear();
 }
 

@@ -24,6 +24,8 @@ using namespace TaskRowConversion;
 using enum EFileTransTaskType;
 
 constexpr char TAG[] = "InnerTaskManagerExt";
+// Making the rows of ten thousand tasks takes a few milliseconds, which pausing all of them should not add to its turn.
+constexpr qsizetype DEFERRED_ROW_COUNT = 1000;
 
 /// A transfer goes on even when its progress cannot be stored.
 QCoro::Task<void> LoggingFailure(QCoro::Task<void> write)
@@ -51,7 +53,17 @@ void DeleteFiles(const QStringList& paths)
 
 InnerTaskManagerExt::InnerTaskManagerExt(std::shared_ptr<ITransferTaskDb> transferTaskDb, bool isDownload)
     : mIsDownload(isDownload), mTransferTaskDb(std::move(transferTaskDb))
-{}
+{
+    // A timer rather than a posted call, which could run within the turn of the posted event that made the change.
+    mDeferredStatusTimer.setInterval(0);
+    mDeferredStatusTimer.setSingleShot(true);
+    mDeferredStatusTimer.callOnTimeout([this] { StoreDeferredStatus(); });
+}
+
+InnerTaskManagerExt::~InnerTaskManagerExt()
+{
+    StoreDeferredStatus();
+}
 
 void InnerTaskManagerExt::SetLocalPathClaims(std::weak_ptr<const TaskProcessor::ITaskProcessorExt> claims)
 {
@@ -98,12 +110,32 @@ void InnerTaskManagerExt::OnTaskCmdStatusChanged(const TaskCmds& cmds, EFileTran
 {
     if (cmds.isEmpty())
         return;
-    Spawn(LoggingFailure(StoreStatus(cmds, state)));
+    if (state != eFileTransTaskDeleted && cmds.size() >= DEFERRED_ROW_COUNT) {
+        mDeferredStatus.push_back({cmds, state, Clock::Current().LocalTicks()});
+        mDeferredStatusTimer.start();
+    } else {
+        Spawn(LoggingFailure(StoreStatus(cmds, state)));
+    }
     if (state == eFileTransTaskDeleted || state == eFileTransTaskFail)
         DeleteDownloadCacheFiles(cmds, state);
 }
 
+void InnerTaskManagerExt::StoreDeferredStatus()
+{
+    mDeferredStatusTimer.stop();
+    for (const DeferredStatus& change : std::exchange(mDeferredStatus, {}))
+        Spawn(LoggingFailure(WriteStatus(change.cmds, change.state, change.updateTime)));
+}
+
 QCoro::Task<void> InnerTaskManagerExt::StoreStatus(const TaskCmds& cmds, EFileTransTaskType state)
+{
+    StoreDeferredStatus();
+    return WriteStatus(cmds, state, Clock::Current().LocalTicks());
+}
+
+// A deferred row holds the values that its task has when the row is made. Any later change of the task writes its row
+// again, so the database ends up the same.
+QCoro::Task<void> InnerTaskManagerExt::WriteStatus(const TaskCmds& cmds, EFileTransTaskType state, qint64 updateTime)
 {
     if (state == eFileTransTaskDeleted) {
         QList<qint64> ids;
@@ -112,8 +144,6 @@ QCoro::Task<void> InnerTaskManagerExt::StoreStatus(const TaskCmds& cmds, EFileTr
         return mTransferTaskDb->DeleteTransTasks(std::move(ids));
     }
 
-    // The rows of one change are written at one moment, and reading the clock for each of thousands is not free.
-    const qint64 updateTime = Clock::Current().LocalTicks();
     QList<TransferTask> rows;
     rows.reserve(cmds.size());
     for (const auto& cmd : cmds)
@@ -142,6 +172,7 @@ void InnerTaskManagerExt::DeleteDownloadCacheFiles(const TaskCmds& cmds, EFileTr
 
 QCoro::Task<void> InnerTaskManagerExt::LoadProcessorState(std::shared_ptr<TaskCmd> cmd)
 {
+    StoreDeferredStatus();
     if (const auto download = std::dynamic_pointer_cast<DownloadCmd>(cmd)) {
         if (const auto row = co_await mTransferTaskDb->LoadDownloadingState(cmd->Id()))
             ApplyStateRow(*row, *download);
@@ -153,6 +184,7 @@ QCoro::Task<void> InnerTaskManagerExt::LoadProcessorState(std::shared_ptr<TaskCm
 
 QCoro::Task<void> InnerTaskManagerExt::SaveProcessorState(std::shared_ptr<TaskCmd> cmd)
 {
+    StoreDeferredStatus();
     if (const auto download = std::dynamic_pointer_cast<DownloadCmd>(cmd))
         co_await LoggingFailure(mTransferTaskDb->SaveDownloadingState(StateRowOf(*download)));
     else if (const auto upload = std::dynamic_pointer_cast<UploadCmd>(cmd))
@@ -169,6 +201,7 @@ QCoro::Task<void> InnerTaskManagerExt::SaveLocalPath(std::shared_ptr<TaskCmd> cm
 
 QCoro::Task<TaskItems> InnerTaskManagerExt::GetSuccessTaskItems(int startIndex, int count)
 {
+    StoreDeferredStatus();
     const QList<TransferTask> rows =
         co_await mTransferTaskDb->GetCompleteTransTasks(TypeOf(mIsDownload), startIndex, count);
     TaskItems items;
@@ -179,16 +212,19 @@ QCoro::Task<TaskItems> InnerTaskManagerExt::GetSuccessTaskItems(int startIndex, 
 
 QCoro::Task<int> InnerTaskManagerExt::GetCompleteTaskCount()
 {
+    StoreDeferredStatus();
     return mTransferTaskDb->GetCompleteTransTaskCount(TypeOf(mIsDownload));
 }
 
 QCoro::Task<void> InnerTaskManagerExt::DeleteCompleteTasks(QList<qint64> ids)
 {
+    StoreDeferredStatus();
     return mTransferTaskDb->DeleteTransTasks(std::move(ids));
 }
 
 QCoro::Task<void> InnerTaskManagerExt::DeleteAllCompleteTask()
 {
+    StoreDeferredStatus();
     return mTransferTaskDb->DeleteAllTransTasks(TypeOf(mIsDownload), TransTaskStatusDbContant::COMPLETED);
 }
 

@@ -5,6 +5,8 @@
 #include "business/transfer/manager/ITaskManagerExt.h"
 #include "platform/WorkerPool.h"
 
+#include <QTimer>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -17,9 +19,12 @@ class InnerTaskManagerExt final : public ITaskManagerExt
 {
 public:
     InnerTaskManagerExt(std::shared_ptr<ITransferTaskDb> transferTaskDb, bool isDownload);
+    ~InnerTaskManagerExt() override;
 
     /// Tells the download side whom to ask which task a temporary file belongs to.
     void SetLocalPathClaims(std::weak_ptr<const TaskProcessor::ITaskProcessorExt> claims);
+    /// Issues the writes that wait for the next turn of the event loop now, before anything else reaches the database.
+    void StoreDeferredStatus();
 
     void OnTaskCmdBatchChanged() override;
     void OnTaskCmdStatusChanged(const TaskCmds& cmds, EFileTransTaskType state) override;
@@ -37,7 +42,16 @@ public:
 private:
     template <typename Message>
     void Send(Message message);
+    /// A change of state of many tasks, whose rows are made in a later turn than the change.
+    struct DeferredStatus
+    {
+        TaskCmds cmds;
+        EFileTransTaskType state;
+        qint64 updateTime;
+    };
+
     QCoro::Task<void> StoreStatus(const TaskCmds& cmds, EFileTransTaskType state);
+    QCoro::Task<void> WriteStatus(const TaskCmds& cmds, EFileTransTaskType state, qint64 updateTime);
     void DeleteDownloadCacheFiles(const TaskCmds& cmds, EFileTransTaskType state);
 
     bool mIsDownload;
@@ -45,6 +59,9 @@ private:
     std::weak_ptr<const TaskProcessor::ITaskProcessorExt> mLocalPathClaims;
     std::deque<std::function<void()>> mUnsentMessages;
     bool mSending = false;
+    /// In the order of the changes; every other use of the database first issues them.
+    std::deque<DeferredStatus> mDeferredStatus;
+    QTimer mDeferredStatusTimer;
     /// Serial, so that a run can wait for the deletions that were ordered before it.
     Platform::WorkerPool mCacheFileWorker{1};
 };

@@ -194,6 +194,23 @@ TEST_F(TaskManagerTest, PausingAndResumingAllLogsALineForEachTaskInTheirOrder)
                             "EnqueueAllTask cmd(id=3) mCmdQueuePaused-> mCmdQueueWaiting 成功", "task cmd=1 start"));
 }
 
+TEST_F(TaskManagerTest, TheRowsOfManyTasksAtOnceAreWrittenLaterButInTheOrderOfTheChanges)
+{
+    const QString byStatus = "SELECT status, count(*), min(id) FROM transfer_task GROUP BY status ORDER BY status";
+    mManager->script.endsLate = true;
+    Add(1, 1500);
+    mManager->PauseAllTask();
+    mManager->DeleteTasks({2, 3});
+    mManager->EnqueueAllTask();
+    mManager->PauseTasks({4});
+    Await(mManager->GetCompleteTaskCount());
+    EXPECT_THAT(Stored(byStatus), ElementsAre("2|1496|5", "3|1|1", "4|1|4"));
+
+    // With nothing after it, the change is written in a later turn all the same.
+    mManager->PauseAllTask();
+    WaitUntil([&] { return Stored(byStatus) == QStringList{"3|1|1", "4|1497|4"}; });
+}
+
 TEST_F(TaskManagerTest, ATransferAskedForAgainKeepsItsOldTask)
 {
     Add(1, 4);
