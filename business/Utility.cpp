@@ -134,6 +134,11 @@ void DropDownloadFileRandomAccessStream(const QString& path)
     CloseInBackground(sDownloadFileRandomAccessStreamCacheDictionary.take(path));
 }
 
+QStringList KeptDownloadFileRandomAccessStreamPaths()
+{
+    return sDownloadFileRandomAccessStreamCacheDictionary.keys();
+}
+
 void DropAllDownloadFileRandomAccessStreams()
 {
     for (const QString& path : sDownloadFileRandomAccessStreamCacheDictionary.keys())

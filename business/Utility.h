@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -55,6 +56,8 @@ QCoro::Task<std::shared_ptr<Platform::File>> FetchDownloadFileRandomAccessStream
 /// Closes the kept file, if there is one: a deleted file takes up room for as long as it is open.
 void DropDownloadFileRandomAccessStream(const QString& path);
 void DropAllDownloadFileRandomAccessStreams();
+/// The paths of the kept files, which are few.
+QStringList KeptDownloadFileRandomAccessStreamPaths();
 
 /// Opens an upload's source for reading. Any path can be opened again here, so no permission is granted or remembered
 /// beforehand.

@@ -12,6 +12,7 @@
 #include "platform/Messenger.h"
 
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <utility>
 
@@ -157,17 +158,33 @@ void InnerTaskManagerExt::DeleteDownloadCacheFiles(const TaskCmds& cmds, EFileTr
     if (!claims)
         return;
 
-    QStringList paths;
-    paths.reserve(cmds.size());
+    QStringList localPaths;
+    localPaths.reserve(cmds.size());
     for (const auto& cmd : cmds) {
         const bool useless = state == eFileTransTaskDeleted || Common::Utility::IsNeedDeleteCacheFile(cmd->LastError());
-        if (useless && !claims->IsLocalPathClaimed(*cmd, cmd->LocalPath()))
-            paths.append(CachePathOf(cmd->LocalPath()));
+        if (QString localPath = cmd->LocalPath(); useless && !claims->IsLocalPathClaimed(*cmd, localPath))
+            localPaths.append(std::move(localPath));
     }
-    for (const QString& path : paths)
-        Common::Utility::DropDownloadFileRandomAccessStream(path);
-    if (!paths.isEmpty())
-        Spawn(mCacheFileWorker.Run([paths] { DeleteFiles(paths); }));
+    if (localPaths.isEmpty())
+        return;
+
+    // Few files are kept open, so the cache paths of ten thousand deleted tasks are made on the worker.
+    QSet<QString> keptOpen;
+    for (const QString& path : Common::Utility::KeptDownloadFileRandomAccessStreamPaths()) {
+        if (const QString suffix = AppConfig::DownloadCacheFileSurfix(); path.endsWith(suffix))
+            keptOpen.insert(path.chopped(suffix.size()));
+    }
+    for (const QString& localPath : localPaths) {
+        if (keptOpen.contains(localPath))
+            Common::Utility::DropDownloadFileRandomAccessStream(CachePathOf(localPath));
+    }
+    Spawn(mCacheFileWorker.Run([localPaths] {
+        QStringList paths;
+        paths.reserve(localPaths.size());
+        for (const QString& localPath : localPaths)
+            paths.append(CachePathOf(localPath));
+        DeleteFiles(paths);
+    }));
 }
 
 QCoro::Task<void> InnerTaskManagerExt::LoadProcessorState(std::shared_ptr<TaskCmd> cmd)

@@ -2,9 +2,11 @@
 
 #include "business/transfer/manager/TaskManager.h"
 
+#include "business/Utility.h"
 #include "business/transfer/FileTransferMessages.h"
 #include "business/transfer/InnerTaskManagerExt.h"
 #include "business/transfer/database/TransferTaskDb.h"
+#include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Format.h"
 #include "platform/PrivateStorage.h"
@@ -347,6 +349,9 @@ TEST_F(TaskManagerTest, ADeletedTaskTakesOnlyTheTemporaryFileOfItsOwnName)
     const auto temporary = [this](const QString& name) { return PathOf(name + ".kelpanuveapp.downloading"); };
     for (const QString name : {"Report1", "report1", "Report2", "REPORT2"})
         WriteFile(temporary(name), "bytes");
+    for (const QString name : {"Report2", "REPORT2"})
+        Common::Utility::PutDownloadFileRandomAccessStream(
+            temporary(name), std::make_shared<File>(temporary(name), File::Mode::ReadWrite));
 
     // The first one runs, the second waits.
     mManager->DeleteTasks({1, 2});
@@ -355,6 +360,8 @@ TEST_F(TaskManagerTest, ADeletedTaskTakesOnlyTheTemporaryFileOfItsOwnName)
     EXPECT_FALSE(FileSystem::Exists(temporary("Report2")));
     EXPECT_TRUE(FileSystem::Exists(temporary("report1")));
     EXPECT_TRUE(FileSystem::Exists(temporary("REPORT2")));
+    EXPECT_THAT(Common::Utility::KeptDownloadFileRandomAccessStreamPaths(), ElementsAre(temporary("REPORT2")));
+    Common::Utility::DropAllDownloadFileRandomAccessStreams();
 }
 
 } // namespace
