@@ -25,8 +25,10 @@ using namespace TaskRowConversion;
 using enum EFileTransTaskType;
 
 constexpr char TAG[] = "InnerTaskManagerExt";
-// Making the rows of ten thousand tasks takes a few milliseconds, which pausing all of them should not add to its turn.
-constexpr qsizetype DEFERRED_ROW_COUNT = 1000;
+// Making the rows of ten thousand tasks takes a few milliseconds, which pausing all of them should not add to its turn:
+// the rows of a change of many tasks are made in the turns that follow, so many in each, and the changes after it wait
+// for them.
+constexpr qsizetype ROWS_PER_TURN = 1000;
 
 /// A transfer goes on even when its progress cannot be stored.
 QCoro::Task<void> LoggingFailure(QCoro::Task<void> write)
@@ -57,8 +59,7 @@ InnerTaskManagerExt::InnerTaskManagerExt(std::shared_ptr<ITransferTaskDb> transf
 {
     // A timer rather than a posted call, which could run within the turn of the posted event that made the change.
     mDeferredStatusTimer.setInterval(0);
-    mDeferredStatusTimer.setSingleShot(true);
-    mDeferredStatusTimer.callOnTimeout([this] { StoreDeferredStatus(); });
+    mDeferredStatusTimer.callOnTimeout([this] { StoreDeferredSlice(); });
 }
 
 InnerTaskManagerExt::~InnerTaskManagerExt()
@@ -111,11 +112,13 @@ void InnerTaskManagerExt::OnTaskCmdStatusChanged(const TaskCmds& cmds, EFileTran
 {
     if (cmds.isEmpty())
         return;
-    if (state != eFileTransTaskDeleted && cmds.size() >= DEFERRED_ROW_COUNT) {
+    if (state == eFileTransTaskCompleted) {
+        Spawn(LoggingFailure(StoreStatus(cmds, state)));
+    } else if (mDeferredStatus.empty() && cmds.size() <= ROWS_PER_TURN) {
+        Spawn(LoggingFailure(WriteStatus(cmds, state, Clock::Current().LocalTicks())));
+    } else {
         mDeferredStatus.push_back({cmds, state, Clock::Current().LocalTicks()});
         mDeferredStatusTimer.start();
-    } else {
-        Spawn(LoggingFailure(StoreStatus(cmds, state)));
     }
     if (state == eFileTransTaskDeleted || state == eFileTransTaskFail)
         DeleteDownloadCacheFiles(cmds, state);
@@ -125,7 +128,22 @@ void InnerTaskManagerExt::StoreDeferredStatus()
 {
     mDeferredStatusTimer.stop();
     for (const DeferredStatus& change : std::exchange(mDeferredStatus, {}))
-        Spawn(LoggingFailure(WriteStatus(change.cmds, change.state, change.updateTime)));
+        Spawn(LoggingFailure(WriteStatus(change.cmds.sliced(change.written), change.state, change.updateTime)));
+}
+
+void InnerTaskManagerExt::StoreDeferredSlice()
+{
+    for (qsizetype rowsLeft = ROWS_PER_TURN; rowsLeft > 0 && !mDeferredStatus.empty();) {
+        DeferredStatus& change = mDeferredStatus.front();
+        const TaskCmds slice = change.cmds.mid(change.written, rowsLeft);
+        change.written += slice.size();
+        rowsLeft -= slice.size();
+        Spawn(LoggingFailure(WriteStatus(slice, change.state, change.updateTime)));
+        if (change.written == change.cmds.size())
+            mDeferredStatus.pop_front();
+    }
+    if (mDeferredStatus.empty())
+        mDeferredStatusTimer.stop();
 }
 
 QCoro::Task<void> InnerTaskManagerExt::StoreStatus(const TaskCmds& cmds, EFileTransTaskType state)
@@ -134,8 +152,10 @@ QCoro::Task<void> InnerTaskManagerExt::StoreStatus(const TaskCmds& cmds, EFileTr
     return WriteStatus(cmds, state, Clock::Current().LocalTicks());
 }
 
-// A deferred row holds the values that its task has when the row is made. Any later change of the task writes its row
-// again, so the database ends up the same.
+// A deferred row holds the values that its task has when the row is made. A later change of the task writes its row
+// again, after it, so the database ends up the same. A completion is written at once, after all deferred rows, because
+// the list of complete tasks is read from the database; deferred rows never make a task complete, and the resume
+// states are not in their table.
 QCoro::Task<void> InnerTaskManagerExt::WriteStatus(const TaskCmds& cmds, EFileTransTaskType state, qint64 updateTime)
 {
     if (state == eFileTransTaskDeleted) {
@@ -189,7 +209,6 @@ void InnerTaskManagerExt::DeleteDownloadCacheFiles(const TaskCmds& cmds, EFileTr
 
 QCoro::Task<void> InnerTaskManagerExt::LoadProcessorState(std::shared_ptr<TaskCmd> cmd)
 {
-    StoreDeferredStatus();
     if (const auto download = std::dynamic_pointer_cast<DownloadCmd>(cmd)) {
         if (const auto row = co_await mTransferTaskDb->LoadDownloadingState(cmd->Id()))
             ApplyStateRow(*row, *download);
@@ -201,7 +220,6 @@ QCoro::Task<void> InnerTaskManagerExt::LoadProcessorState(std::shared_ptr<TaskCm
 
 QCoro::Task<void> InnerTaskManagerExt::SaveProcessorState(std::shared_ptr<TaskCmd> cmd)
 {
-    StoreDeferredStatus();
     if (const auto download = std::dynamic_pointer_cast<DownloadCmd>(cmd))
         co_await LoggingFailure(mTransferTaskDb->SaveDownloadingState(StateRowOf(*download)));
     else if (const auto upload = std::dynamic_pointer_cast<UploadCmd>(cmd))
@@ -218,7 +236,6 @@ QCoro::Task<void> InnerTaskManagerExt::SaveLocalPath(std::shared_ptr<TaskCmd> cm
 
 QCoro::Task<TaskItems> InnerTaskManagerExt::GetSuccessTaskItems(int startIndex, int count)
 {
-    StoreDeferredStatus();
     const QList<TransferTask> rows =
         co_await mTransferTaskDb->GetCompleteTransTasks(TypeOf(mIsDownload), startIndex, count);
     TaskItems items;
@@ -229,19 +246,16 @@ QCoro::Task<TaskItems> InnerTaskManagerExt::GetSuccessTaskItems(int startIndex, 
 
 QCoro::Task<int> InnerTaskManagerExt::GetCompleteTaskCount()
 {
-    StoreDeferredStatus();
     return mTransferTaskDb->GetCompleteTransTaskCount(TypeOf(mIsDownload));
 }
 
 QCoro::Task<void> InnerTaskManagerExt::DeleteCompleteTasks(QList<qint64> ids)
 {
-    StoreDeferredStatus();
     return mTransferTaskDb->DeleteTransTasks(std::move(ids));
 }
 
 QCoro::Task<void> InnerTaskManagerExt::DeleteAllCompleteTask()
 {
-    StoreDeferredStatus();
     return mTransferTaskDb->DeleteAllTransTasks(TypeOf(mIsDownload), TransTaskStatusDbContant::COMPLETED);
 }
 

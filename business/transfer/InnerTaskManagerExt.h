@@ -23,7 +23,7 @@ public:
 
     /// Tells the download side whom to ask which task a temporary file belongs to.
     void SetLocalPathClaims(std::weak_ptr<const TaskProcessor::ITaskProcessorExt> claims);
-    /// Issues the writes that wait for the next turn of the event loop now, before anything else reaches the database.
+    /// Issues now the writes that would wait for the next turn of the event loop.
     void StoreDeferredStatus();
 
     void OnTaskCmdBatchChanged() override;
@@ -42,14 +42,16 @@ public:
 private:
     template <typename Message>
     void Send(Message message);
-    /// A change of state of many tasks, whose rows are made in a later turn than the change.
+    /// A change of state of many tasks, whose rows are made in later turns than the change.
     struct DeferredStatus
     {
         TaskCmds cmds;
         EFileTransTaskType state;
         qint64 updateTime;
+        qsizetype written = 0;
     };
 
+    void StoreDeferredSlice();
     QCoro::Task<void> StoreStatus(const TaskCmds& cmds, EFileTransTaskType state);
     QCoro::Task<void> WriteStatus(const TaskCmds& cmds, EFileTransTaskType state, qint64 updateTime);
     void DeleteDownloadCacheFiles(const TaskCmds& cmds, EFileTransTaskType state);
@@ -59,7 +61,7 @@ private:
     std::weak_ptr<const TaskProcessor::ITaskProcessorExt> mLocalPathClaims;
     std::deque<std::function<void()>> mUnsentMessages;
     bool mSending = false;
-    /// In the order of the changes; every other use of the database first issues them.
+    /// In the order of the changes. Once there is one, each later change waits behind it.
     std::deque<DeferredStatus> mDeferredStatus;
     QTimer mDeferredStatusTimer;
     /// Serial, so that a run can wait for the deletions that were ordered before it.

@@ -1,5 +1,6 @@
 #include "app/models/transfer/FileTransItemsCollection.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTimer>
 
@@ -9,8 +10,9 @@
 namespace KelpaNuve {
 namespace {
 
-// An item that a row has shown takes its bindings with it, which makes a slice of a few hundred cost a frame.
-constexpr qsizetype RELEASE_SLICE = 100;
+// An item that a row has shown may still be bound in a delegate kept for reuse, and then costs a fraction of a
+// millisecond to let go: too much to count on a number of them per turn.
+constexpr qint64 RELEASE_NANOSECONDS_PER_TURN = 2'000'000;
 
 FileTransItemList Reversed(const FileTransItemList& items)
 {
@@ -98,8 +100,10 @@ void FileTransItemsCollection::ReleaseLater()
 
 void FileTransItemsCollection::ReleaseDepartedSlice()
 {
-    const qsizetype count = std::min(RELEASE_SLICE, mDeparted.size());
-    mDeparted.remove(mDeparted.size() - count, count);
+    QElapsedTimer spent;
+    spent.start();
+    while (!mDeparted.isEmpty() && spent.nsecsElapsed() < RELEASE_NANOSECONDS_PER_TURN)
+        mDeparted.removeLast();
     if (mDeparted.isEmpty())
         mReleaseTimer.stop();
 }

@@ -205,12 +205,12 @@ TEST_F(TaskManagerTest, TheRowsOfManyTasksAtOnceAreWrittenLaterButInTheOrderOfTh
     mManager->DeleteTasks({2, 3});
     mManager->EnqueueAllTask();
     mManager->PauseTasks({4});
-    Await(mManager->GetCompleteTaskCount());
-    EXPECT_THAT(Stored(byStatus), ElementsAre("2|1496|5", "3|1|1", "4|1|4"));
+    WaitUntil([&] { return Stored(byStatus) == QStringList{"2|1496|5", "3|1|1", "4|1|4"}; });
 
-    // With nothing after it, the change is written in a later turn all the same.
+    // A completion waits for nothing, since the complete tasks are listed from the database.
     mManager->PauseAllTask();
-    WaitUntil([&] { return Stored(byStatus) == QStringList{"3|1|1", "4|1497|4"}; });
+    LastRun().Finish(0);
+    EXPECT_THAT(Stored(byStatus), ElementsAre("4|1497|4", "6|1|1"));
 }
 
 TEST_F(TaskManagerTest, ATransferAskedForAgainKeepsItsOldTask)
