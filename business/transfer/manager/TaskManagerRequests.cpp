@@ -213,8 +213,8 @@ void TaskManager::DeleteAllTask()
             changed = !deleted.isEmpty();
             mTaskManagerExt->OnTaskCmdStatusChanged(deleted, eFileTransTaskDeleted);
         }
-        // Nothing refers to the deleted commands any more, and freeing ten thousand of them with the queues' indexes
-        // would cost the interface a frame.
+        // Freeing ten thousand commands with the queues' indexes would cost the interface a frame. The worker only
+        // lets go of them: a command that something else still holds is freed by its last holder.
         WorkerPool::Shared().Enqueue([emptied = std::move(emptied)]() mutable { emptied.reset(); });
         if (mCmdRunning)
             StopRunning();
