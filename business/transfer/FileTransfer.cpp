@@ -128,6 +128,9 @@ FileTransfer::~FileTransfer() = default;
 
 QCoro::Task<void> FileTransfer::SetUserDirName(QString userDirName)
 {
+    // What waits to be written belongs to the database that is open now.
+    for (const bool isDownload : {DOWNLOADS, UPLOADS})
+        Bridge(isDownload).StoreDeferredStatus();
     return mTransferTaskDb->SetUserDirName(std::move(userDirName));
 }
 
