@@ -117,6 +117,11 @@ void InnerTaskManagerExt::OnTaskCmdStatusChanged(const TaskCmds& cmds, EFileTran
     } else if (mDeferredStatus.empty() && cmds.size() <= ROWS_PER_TURN) {
         Spawn(LoggingFailure(WriteStatus(cmds, state, Clock::Current().LocalTicks())));
     } else {
+        if (mDeferredStatus.empty()) {
+            // Counts among the operations under way, which the program waits for before it ends.
+            mDeferredStatusWritten.emplace();
+            Spawn(mDeferredStatusWritten->Wait());
+        }
         mDeferredStatus.push_back({cmds, state, Clock::Current().LocalTicks()});
         mDeferredStatusTimer.start();
     }
@@ -129,6 +134,8 @@ void InnerTaskManagerExt::StoreDeferredStatus()
     mDeferredStatusTimer.stop();
     for (const DeferredStatus& change : std::exchange(mDeferredStatus, {}))
         Spawn(LoggingFailure(WriteStatus(change.cmds.sliced(change.written), change.state, change.updateTime)));
+    if (mDeferredStatusWritten)
+        std::exchange(mDeferredStatusWritten, std::nullopt)->Resolve();
 }
 
 void InnerTaskManagerExt::StoreDeferredSlice()
@@ -143,7 +150,7 @@ void InnerTaskManagerExt::StoreDeferredSlice()
             mDeferredStatus.pop_front();
     }
     if (mDeferredStatus.empty())
-        mDeferredStatusTimer.stop();
+        StoreDeferredStatus();
 }
 
 QCoro::Task<void> InnerTaskManagerExt::StoreStatus(const TaskCmds& cmds, EFileTransTaskType state)

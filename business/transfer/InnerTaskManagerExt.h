@@ -3,6 +3,7 @@
 #include "business/transfer/ITaskProcessorExt.h"
 #include "business/transfer/database/ITransferTaskDb.h"
 #include "business/transfer/manager/ITaskManagerExt.h"
+#include "platform/Promise.h"
 #include "platform/WorkerPool.h"
 
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace BusinessLogic::FileTransfer {
 
@@ -64,6 +66,8 @@ private:
     /// In the order of the changes. Once there is one, each later change waits behind it.
     std::deque<DeferredStatus> mDeferredStatus;
     QTimer mDeferredStatusTimer;
+    /// Settled when the last of them has been written.
+    std::optional<Platform::Promise<>> mDeferredStatusWritten;
     /// Serial, so that a run can wait for the deletions that were ordered before it.
     Platform::WorkerPool mCacheFileWorker{1};
 };
