@@ -89,11 +89,14 @@ void FileTransItemGroup::RemoveIf(const std::function<bool(const FileTransItem&)
 
 FileTransItemList FileTransItemGroup::TakeAll()
 {
-    if (mFileTransItems.isEmpty())
-        return {};
-    beginRemoveRows({}, 0, Count() - 1);
+    mSliceTimer.stop();
+    const bool hasRows = mRowCount > 0;
+    if (hasRows)
+        beginRemoveRows({}, 0, mRowCount - 1);
     FileTransItemList leaving = std::exchange(mFileTransItems, {});
-    endRemoveRows();
+    mRowCount = 0;
+    if (hasRows)
+        endRemoveRows();
     return leaving;
 }
 

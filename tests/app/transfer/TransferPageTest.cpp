@@ -142,6 +142,14 @@ protected:
         addGroup("FAILED", rows(tasks.failed, "Retry"));
         addGroup("RUNNING", unfinished);
         addGroup("COMPLETE", rows(tasks.complete, "OpenDirectory"));
+        // The first rows of new tasks join the list a few in each frame.
+        const qsizetype rowCount = unfinished.size() + tasks.failed.size() + tasks.complete.size();
+        WaitUntil(
+            [&] {
+                const QList<QQuickItem*> list = mWindow->FindAll("FileTransListView");
+                return (list.isEmpty() ? 0 : list.first()->property("count").toInt()) == rowCount;
+            },
+            caller);
         EXPECT_EQ(ListText(), lines.join(' '));
         EXPECT_EQ(mWindow->Shows("gridEmpty"), lines.isEmpty());
 
@@ -230,6 +238,8 @@ TEST_P(TransferPage, PausesResumesAndDeletesAllAtOnce)
     Click("buttonName{0}DeleteAll");
     mWindow->Click("buttonOK");
     Expect({});
+    Add({"e"});
+    Expect({.running = "e"});
 }
 
 TEST_P(TransferPage, DeletesTheSelectionInEditModeAndLeavesItWithTheLastTask)
