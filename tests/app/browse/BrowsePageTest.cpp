@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 
 namespace KelpaNuve {
@@ -322,6 +323,15 @@ TEST_F(BrowsePageTest, ThumbnailsReachTheRowsOnScreenWhateverHappensToOthers)
     WaitForThumbnails();
 }
 
+TEST_F(BrowsePageTest, EachThumbnailOnScreenIsFetchedOnce)
+{
+    PutPictures(12);
+    Show("/p");
+    WaitForThumbnails();
+    ASSERT_EQ(Window().FindAll("imageThumb").size(), 12);
+    EXPECT_EQ(mService.Count(RequestKind::Thumbnail), 12);
+}
+
 TEST_F(BrowsePageTest, ThumbnailsThatFailKeepTheirIconAndHoldNothingUp)
 {
     PutPictures(12);
@@ -336,6 +346,13 @@ TEST_F(BrowsePageTest, ThumbnailsThatFailKeepTheirIconAndHoldNothingUp)
         Every([](const Request& request) { return request.Form("dir") == "/p" && request.Form("start") == "0"; }));
     Show("/p");
     WaitForThumbnails(10);
+    // Every attempt ends, the refused, the missing and the found alike, so none is left holding a place.
+    WaitUntil([&] {
+        return std::ranges::all_of(Window().FindAll("fileItem"), [](const QQuickItem* entry) {
+            return entry->property("thumbImgDownloadEnd").toBool();
+        });
+    });
+    EXPECT_EQ(Window().FindAll("fileItem").size(), 12);
     EXPECT_EQ(Window().FindAll("imageDefault").size(), 10);
 }
 

@@ -34,12 +34,14 @@ Loader {
         objectName: "imageThumb"
     }
 
-    // Wired here because Qt 6.4's Loader refuses a component that is bound to its surroundings.
+    // Wired here because Qt 6.4's Loader refuses a component that is bound to its surroundings. The size comes before
+    // the address: a completed image loads at each change of either, and a size set after the address would fetch the
+    // thumbnail a second time and cancel the first.
     onLoaded: {
         const image = item as PackageImage;
-        image.address = Qt.binding(() => picture.entry.thumbImg);
         image.sourceSize.width = Qt.binding(() => picture.width * Screen.devicePixelRatio);
         image.sourceSize.height = Qt.binding(() => picture.height * Screen.devicePixelRatio);
+        image.address = Qt.binding(() => picture.entry.thumbImg);
         image.visible = Qt.binding(() => picture.entry.thumbImgVisibility === Visibility.Visible
                                          && image.status === Image.Ready);
         image.addressChanged.connect(picture.check);
