@@ -136,6 +136,60 @@ TEST_F(BrowsePageTest, TheEndKeyReachesEntriesThatArrivedSinceTheLastFrame)
     EXPECT_THAT(Names(), testing::Contains("1499"));
 }
 
+TEST_F(BrowsePageTest, TheKeyboardStartsAtTheTopOfAListingReadAnewAndStaysWhileAPageJoins)
+{
+    PutNumbered("/a/b/c/", 1200);
+    PutNumbered("/a/b/", 299);
+    PutNumbered("/a/", 299);
+    Show("/a/b/c");
+    const auto current = [&] { return Window().Find("fileItems").property("currentIndex").toInt(); };
+    const auto currentShows = [&] {
+        Draw();
+        const QQuickItem& view = Window().Find("fileItems");
+        const auto* entry = view.property("currentItem").value<QQuickItem*>();
+        return entry && entry->isVisible() &&
+               entry->mapRectToItem(&view, entry->boundingRect()).intersects(view.boundingRect());
+    };
+    const std::pair<const char*, std::function<void()>> readAnew[] = {
+        {"refresh", [&] { Window().Click("buttonRefresh"); }},
+        {"sort change",
+         [&] {
+             Window().Click("buttonBrowseModeMore");
+             Window().Click("flyoutItemChangeSortType");
+         }},
+        {"parent folder", [&] { Window().Click(*Window().FindAll("linkName").last()); }},
+        {"refresh of the parent folder's 300", [&] { Window().Click("buttonRefresh"); }},
+    };
+
+    for (const bool grid : {false, true}) {
+        SCOPED_TRACE(grid ? "grid" : "list");
+        if (grid) {
+            FileManagerUtility::SendBrowseMessage("/a/b/c");
+            Draw();
+            Window().Click("buttonBrowseModeMore");
+            Window().Click("flyoutItemChangeViewMode");
+        }
+        Draw();
+        Window().Press(Qt::Key_End);
+        ASSERT_EQ(current(), 999);
+        WaitUntil([&] { return Window().Find("fileItems").property("count") == 1200; });
+        EXPECT_EQ(current(), 999) << "A later page moved the keyboard.";
+        Window().Press(Qt::Key_Down);
+        EXPECT_GT(current(), 999);
+
+        for (const auto& [name, action] : readAnew) {
+            Window().Press(Qt::Key_End);
+            Draw();
+            ASSERT_GT(current(), 200) << name;
+            action();
+            Draw();
+            Window().Press(Qt::Key_Down);
+            EXPECT_LE(current(), 1) << name;
+            EXPECT_TRUE(currentShows()) << name;
+        }
+    }
+}
+
 TEST_F(BrowsePageTest, OnlyASelectingViewTicksItsEntriesAndTheTicksFollowTheSelection)
 {
     Put({"/t/1", "/t/2", "/t/3"});

@@ -54,6 +54,18 @@ FocusScope {
     visible: viewModel.ViewVisibility === Visibility.Visible
     focus: visible
 
+    // The view keeps its current entry when the entries are read anew from the start, as for a refresh, another folder
+    // or another order, so the keyboard would go on from a place that is no longer in sight. It starts at the top again,
+    // as in a folder just opened. A later page that joins the entries leaves it where it is.
+    Connections {
+        target: base.viewModel.FileViewItems
+
+        function onModelReset() {
+            grid.currentIndex = 0;
+            base.keyboardInUse = false;
+        }
+    }
+
     ListKeys {
         id: listKeys
 
