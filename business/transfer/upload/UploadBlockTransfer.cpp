@@ -6,6 +6,7 @@
 #include "business/transfer/upload/UploadLogTag.h"
 #include "common/log/Logger.h"
 #include "platform/Connectivity.h"
+#include "platform/FileError.h"
 #include "platform/Format.h"
 #include "platform/ServiceLocator.h"
 #include "platform/WorkerPool.h"
@@ -92,11 +93,14 @@ QCoro::Task<int> UploadBlockTransfer::UploadDataSlice(int blockSequence, QString
     const UploadErrorResult result = co_await mUploadDataChannel->DoPostData();
     mUploadDataChannel.reset();
 
-    // This catches a change that left the file's size and modification time as they were.
     const bool otherBytesArrived = result.errorCode == SUCCESS && !result.md5.isEmpty() &&
                                    result.md5.compare(expectedMd5, Qt::CaseInsensitive) != 0;
-    mSourceChanged = mSourceChanged || otherBytesArrived;
-    const int errNo = otherBytesArrived ? LOCAL_READ_FILE_FAIL : result.errorCode;
+    int errNo = result.errorCode;
+    if (otherBytesArrived) {
+        Logger::E(PROCESSOR_TAG, Format("file {0} the {1} block arrived with md5 {2}, not {3}", mUploadCmd->LocalPath(),
+                                        blockSequence, result.md5, expectedMd5));
+        errNo = co_await CheckBlockUnchanged(blockSequence, expectedMd5);
+    }
 
     const QString localPath = mUploadCmd->LocalPath();
     if (errNo == SUCCESS)
@@ -105,6 +109,25 @@ QCoro::Task<int> UploadBlockTransfer::UploadDataSlice(int blockSequence, QString
         Logger::E(PROCESSOR_TAG,
                   Format("file {0} the {1} block upload fail url={2} {3}", localPath, blockSequence, url, errNo));
     co_return errNo;
+}
+
+QCoro::Task<int> UploadBlockTransfer::CheckBlockUnchanged(int blockSequence, QString expectedMd5)
+{
+    const BlockInfo block = mLayout.GetBlockInfo(blockSequence);
+    std::optional<QString> md5;
+    try {
+        md5 = co_await InBackground([source = mSource, block] { return source.Md5Of(block.offset, block.len); });
+    } catch (const FileError& failure) {
+        Logger::E(PROCESSOR_TAG, failure);
+        co_return LOCAL_READ_FILE_FAIL;
+    }
+    // The file may have changed without a change of its size or modification time.
+    if (!md5 || md5->compare(expectedMd5, Qt::CaseInsensitive) != 0) {
+        mSourceChanged = true;
+        co_return LOCAL_READ_FILE_FAIL;
+    }
+    // Then the bytes were damaged on their way, and the block goes again.
+    co_return NETWORK_FAIL;
 }
 
 std::optional<int> UploadBlockTransfer::FindUsableServer() const

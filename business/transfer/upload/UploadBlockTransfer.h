@@ -50,6 +50,9 @@ private:
     };
 
     QCoro::Task<int> UploadDataSlice(int blockSequence, QString server);
+    /// After the service has named another MD5 for the block: NETWORK_FAIL when the file still holds the block's
+    /// bytes, so that it is sent again, else LOCAL_READ_FILE_FAIL.
+    QCoro::Task<int> CheckBlockUnchanged(int blockSequence, QString expectedMd5);
     std::optional<int> FindUsableServer() const;
     void MarkupUrlRequestResult(int urlIndex, int errCode);
     QString GetPost1BlockDataUrl(int blockSequence, const QString& server) const;

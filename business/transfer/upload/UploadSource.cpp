@@ -2,11 +2,22 @@
 
 #include "business/Utility.h"
 #include "platform/Clock.h"
+#include "platform/Crypto.h"
 #include "platform/WorkerPool.h"
+
+#include <QByteArray>
+
+#include <algorithm>
 
 namespace BusinessLogic::FileTransfer::TaskProcessor::Upload {
 
 using namespace Platform;
+
+namespace {
+
+constexpr qint64 READ_SIZE = 256 * 1024;
+
+} // namespace
 
 QCoro::Task<UploadSource> UploadSource::Open(QString localPath)
 {
@@ -26,6 +37,19 @@ bool UploadSource::ReadBytesFromStream(qint64 offset, std::span<char> buffer) co
     // Looked at after the read, so that a write during the read shows too.
     const FileInfo now = mRandomAccessStream->Info();
     return now.size == mInfo.size && now.modified == mInfo.modified;
+}
+
+std::optional<QString> UploadSource::Md5Of(qint64 offset, qint64 count) const
+{
+    QByteArray buffer(std::min(READ_SIZE, count), Qt::Uninitialized);
+    Md5 md5;
+    for (qint64 position = offset; position < offset + count; position += buffer.size()) {
+        buffer.resize(std::min(READ_SIZE, offset + count - position));
+        if (!ReadBytesFromStream(position, buffer))
+            return std::nullopt;
+        md5.Add(buffer);
+    }
+    return md5.Finish();
 }
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Upload

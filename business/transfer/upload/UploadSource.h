@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -23,6 +24,9 @@ public:
     /// Whether the buffer could be filled with that version's bytes, which it cannot once the file has been written
     /// to. It blocks, and throws Platform::FileError.
     bool ReadBytesFromStream(qint64 offset, std::span<char> buffer) const;
+    /// The MD5 of so many of that version's bytes from the offset on, or nothing once the file has been written to. It
+    /// blocks, and throws Platform::FileError.
+    std::optional<QString> Md5Of(qint64 offset, qint64 count) const;
 
 private:
     UploadSource(std::shared_ptr<Platform::File> file, const Platform::FileInfo& info)

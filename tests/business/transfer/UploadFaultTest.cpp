@@ -86,6 +86,12 @@ protected:
         UploadFixture::TearDown();
     }
 
+    /// The service received the block, but names the MD5 of other bytes.
+    static Fault::AlterJson WrongMd5()
+    {
+        return {[](nlohmann::json& reply) { reply["md5"] = "0123456789abcdef0123456789abcdef"; }};
+    }
+
     void ExpectReadFailureThenWholeUpload()
     {
         mService.ReleaseStalls();
@@ -257,6 +263,26 @@ TEST_F(UploadFaultTest, ASourceThatCannotBeOpenedSaysWhy)
     PutLocalFile("late", "here now");
     EXPECT_EQ(RunAgain(UPLOADS, missing->Id()), 0);
     EXPECT_EQ(ReadCloudFile("/late"), "here now");
+}
+
+TEST_F(UploadFaultTest, ABlockOfAnUnchangedSourceThatArrivedAsOtherBytesIsSentAgain)
+{
+    mService.Script(Kind::UploadBlock, WrongMd5(), Nth(2));
+    ASSERT_EQ(Upload(2 * BLOCK + 1000), 0);
+    EXPECT_THAT(Posted(), ElementsAre("0", "1", "1", "2"));
+    EXPECT_EQ(RunTool("md5sum", Uploaded()), RunTool("md5sum < '" + mPath + "'"));
+}
+
+TEST_F(UploadFaultTest, BlocksThatArriveAsOtherBytesCountAgainstTheirServer)
+{
+    mService.Script(Kind::UploadBlock, WrongMd5(), Next(10));
+    ASSERT_EQ(Upload(1000), 99999);
+    EXPECT_EQ(mService.Count(Kind::UploadBlock), 10);
+    EXPECT_EQ(mService.Count(Kind::Commit), 0);
+
+    SetNetworkUsable(true);
+    ASSERT_EQ(NextEnd().code, 0);
+    EXPECT_EQ(Uploaded(), mContent);
 }
 
 TEST_F(UploadFaultTest, ASourceChangedDuringTheUploadIsNotCommitted)
