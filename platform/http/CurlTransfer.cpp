@@ -208,7 +208,7 @@ size_t CurlTransfer::OnHeaderLine(QByteArrayView line)
         mResponse = std::move(response);
         WakeWaiter();
         NotifyIfBodyRefused();
-        // libcurl sends no more of a refused body, but waits for a paused sending to go on before it ends.
+        // Resumed, a paused sending ends at once (OnBodyWanted), so that libcurl can end the exchange.
         if (BodyRefused())
             ResumeIf(mSendPaused);
     }
@@ -236,6 +236,10 @@ size_t CurlTransfer::OnBodyWanted(char* buffer, size_t capacity)
     const std::scoped_lock lock(mLock);
     if (mAborted)
         return CURL_READFUNC_ABORT;
+    // libcurl stops sending a refused body by itself, but not on a connection that the server has said it will close:
+    // there it asks on, and a paused sending would keep it from ever ending the exchange.
+    if (BodyRefused())
+        return 0;
     if (mOutgoing.empty() && mUnsentSize > 0) {
         mSendPaused = true;
         return CURL_READFUNC_PAUSE;

@@ -7,9 +7,11 @@
 
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTimer>
 
 using namespace Platform;
 using namespace Testing;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -185,6 +187,25 @@ TEST_F(HttpExchangeTest, RefusalThatComesBeforeTheBodyIsSentReachesTheWriter)
         EXPECT_EQ(Await(exchange->Response()).status, 413);
         EXPECT_EQ(Await(exchange->ReadAll()), "full");
     }
+}
+
+TEST_F(HttpExchangeTest, RefusalOnAConnectionToBeClosedEndsWithItsBodyWhileTheServerLingers)
+{
+    const QByteArray refusal = R"({"error_code":31021})";
+    mServer.onHead = [&](const RawServer::Request& request) {
+        request.socket->write("HTTP/1.1 400 Bad Request\r\nContent-Length: " + QByteArray::number(refusal.size()) +
+                              "\r\nConnection: close\r\n\r\n");
+        request.socket->flush();
+        // The server reads on and keeps the connection.
+        QTimer::singleShot(50ms, request.socket, [socket = request.socket, refusal] { socket->write(refusal); });
+    };
+    const auto exchange =
+        HttpExchange::Send({.method = HttpMethod::Post, .url = mServer.Url(), .streamedBodySize = 1'000'000});
+    Await(exchange->Write(RandomBytes(1000)));
+
+    EXPECT_EQ(Await(exchange->Response()).status, 400);
+    EXPECT_TRUE(exchange->IsBodyRefused());
+    EXPECT_EQ(Await(exchange->ReadAll()), refusal);
 }
 
 TEST_F(HttpExchangeTest, CutBodyDeliversWhatArrivedAndThenFails)
