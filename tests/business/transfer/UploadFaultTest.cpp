@@ -1,17 +1,24 @@
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "platform/Format.h"
 #include "tests/business/transfer/UploadFixture.h"
+#include "tests/support/LogText.h"
 #include "tests/support/RawServer.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <QUrl>
 
 #include <dlfcn.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -58,6 +65,19 @@ using namespace Testing;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Waits as WaitUntil does, but only until the moment, which is a bound that the behaviour itself has.
+bool BecomesTrueBefore(std::chrono::steady_clock::time_point moment, const std::function<bool()>& condition)
+{
+    QTimer poll;
+    poll.start(2);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= moment)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
 
 class UploadFaultTest : public UploadFixture
 {
@@ -152,6 +172,91 @@ TEST_F(UploadFaultTest, APostRefusedBeforeItsBodyIsReadIsSentAgainAtOnce)
         ASSERT_EQ(NextEnd().code, 0);
         EXPECT_EQ(Uploaded(), mContent);
     }
+}
+
+TEST_F(UploadFaultTest, ARefusalThatClosesItsConnectionEndsThePostOnceItsBodyIsIn)
+{
+    enum class Framing { Length, Chunked, Close };
+    // After its answer the server reads on for a while, or closes: unless it has read all that came, with a reset.
+    enum class Then { Lingers, Closes, Resets };
+    const struct
+    {
+        Framing framing;
+        std::chrono::milliseconds bodyLater;
+        Then then;
+    } refusals[] = {
+        {Framing::Length, 0ms, Then::Lingers},  {Framing::Length, 50ms, Then::Lingers},
+        {Framing::Length, 0ms, Then::Closes},   {Framing::Length, 50ms, Then::Resets},
+        {Framing::Chunked, 0ms, Then::Lingers}, {Framing::Chunked, 50ms, Then::Lingers},
+        {Framing::Chunked, 50ms, Then::Closes}, {Framing::Close, 0ms, Then::Closes},
+        {Framing::Close, 50ms, Then::Closes},   {Framing::Close, 50ms, Then::Resets},
+    };
+    // One for each of the ten tries of the first server; the second then takes the block.
+    static_assert(std::size(refusals) == 10);
+    const auto errorCodeOf = [](size_t post) { return static_cast<int>(31101 + post); };
+
+    RawServer refusing;
+    std::vector<std::chrono::steady_clock::time_point> refusedAt;
+    refusing.onHead = [&](const RawServer::Request& request) {
+        const size_t post = refusedAt.size();
+        refusedAt.push_back(std::chrono::steady_clock::now());
+        const auto& refusal = refusals[post];
+        const QByteArray json = Format(R"({"error_code":{0},"error_msg":"refused"})", errorCodeOf(post)).toUtf8();
+        const QByteArray framingLines[] = {"Content-Length: " + QByteArray::number(json.size()) + "\r\n",
+                                           "Transfer-Encoding: chunked\r\n", ""};
+        const QByteArray body = refusal.framing == Framing::Chunked
+                                    ? QByteArray::number(json.size(), 16) + "\r\n" + json + "\r\n0\r\n\r\n"
+                                    : json;
+        QTcpSocket* socket = request.socket;
+        // So that each write leaves at once, ahead of a reset.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        socket->write(QByteArray(post % 2 == 0 ? "HTTP/1.1 400 Bad Request\r\n" : "HTTP/1.1 503 Busy\r\n") +
+                      framingLines[static_cast<int>(refusal.framing)] + "Connection: close\r\n\r\n");
+        socket->flush();
+        QTimer::singleShot(refusal.bodyLater, socket, [socket, body, then = refusal.then] {
+            socket->write(body);
+            socket->flush();
+            if (then == Then::Lingers) {
+                QTimer::singleShot(5s, socket, [socket] { socket->disconnectFromHost(); });
+            } else if (then == Then::Resets) {
+                const linger abortive{.l_onoff = 1, .l_linger = 0};
+                ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive,
+                             sizeof abortive);
+                socket->abort();
+            } else {
+                socket->disconnectFromHost();
+            }
+        });
+    };
+    const std::string realServer = "127.0.0.1:" + std::to_string(mService.Port());
+    SetUploadPiecePause(100ms);
+    AlterReply(Kind::LocateUpload, "server", {QUrl(refusing.Url()).authority().toStdString(), realServer});
+    Restart();
+    WaitUntilIdle();
+    const qsizetype logSize = LogText().size();
+
+    // Held, the clock neither ends a pause nor lets the watchdog give up on a post.
+    mClock.HoldDelays();
+    const size_t pausesBefore = mClock.Delays().size();
+    StartUpload(600'000);
+    for (size_t post = 1; post <= std::size(refusals); ++post) {
+        SCOPED_TRACE(post);
+        WaitUntil([&] { return refusedAt.size() >= post; });
+        const auto nextPostArrived = [&] {
+            return refusedAt.size() > post || (post == std::size(refusals) && mService.Count(Kind::UploadBlock) == 1);
+        };
+        ASSERT_TRUE(BecomesTrueBefore(refusedAt[post - 1] + 1s, nextPostArrived));
+    }
+    // Each piece read is counted as progress and paused after: one pause for each post means that none was.
+    EXPECT_EQ(mClock.Delays().size() - pausesBefore, 11U);
+    const QByteArray log = LogText().mid(logSize);
+    for (size_t post = 0; post < std::size(refusals); ++post)
+        EXPECT_TRUE(log.contains(" " + QByteArray::number(errorCodeOf(post)) + "\r\n")) << errorCodeOf(post);
+
+    mClock.HoldDelays(false);
+    mClock.Advance(100ms);
+    ASSERT_EQ(NextEnd().code, 0);
+    EXPECT_EQ(Uploaded(), mContent);
 }
 
 TEST_F(UploadFaultTest, APostIsGivenUpAfterThirtySilentSeconds)
