@@ -32,13 +32,25 @@ std::optional<FileInfo> StatChild(const QString& folder, const QString& name)
     return FileSystem::Stat(folder + '/' + name);
 }
 
+// A name that fits the folder keeps fitting with its number: the part before the number gives way.
+QString NumberedName(const QString& base, int suffixNum, const QString& extension)
+{
+    if (suffixNum < 1)
+        return base + extension;
+    const QString ending = Format("({0})", suffixNum) + extension;
+    const qsizetype room = FileSystem::MAX_NAME_SIZE - FileSystem::NativeSize(ending);
+    if (room >= 0 && FileSystem::NativeSize(base) > room)
+        return FileSystem::CutToNativeSize(base, room) + ending;
+    return base + ending;
+}
+
 FileNewNameResult FindFreeName(const QString& folder, int suffixNum, const QString& fileName)
 {
     const QString type = GetFileType(fileName);
     const QString extension = type.isEmpty() ? QString() : '.' + type;
     const QString base = fileName.chopped(extension.size());
     for (;;) {
-        const QString candidate = base + (suffixNum < 1 ? QString() : Format("({0})", suffixNum)) + extension;
+        const QString candidate = NumberedName(base, suffixNum, extension);
         if (suffixNum >= std::numeric_limits<int>::max() - 1)
             return {candidate, std::numeric_limits<int>::max()};
         ++suffixNum;

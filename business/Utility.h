@@ -43,7 +43,8 @@ struct FileNewNameResult
     int SuffixNum = 0;
 };
 
-/// The first of a.txt, a(1).txt, a(2).txt and so on, from `suffixNum` on, that nothing in the folder bears.
+/// The first of a.txt, a(1).txt, a(2).txt and so on, from `suffixNum` on, that nothing in the folder bears. Where a
+/// number would make the name too long for the folder, the part before it is shortened.
 QCoro::Task<FileNewNameResult> GetNoncollisionPath(QString folder, int suffixNum, QString fileName);
 
 /// `count` bytes from `offset` on; fewer only where the file ends.

@@ -26,6 +26,18 @@ void RenameReplacing(const QString& from, const QString& to)
         throw FileError(errno, to);
 }
 
+// The native form of a name is its UTF-8: a pair of surrogates takes 4 bytes, and an unpaired one becomes U+FFFD.
+qsizetype CharacterSize(QStringView name, qsizetype at, qsizetype& units)
+{
+    const char16_t unit = name[at].unicode();
+    units = 1;
+    if (QChar::isHighSurrogate(unit) && at + 1 < name.size() && name[at + 1].isLowSurrogate()) {
+        units = 2;
+        return 4;
+    }
+    return unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+}
+
 } // namespace
 
 std::optional<FileInfo> Stat(const QString& path)
@@ -97,6 +109,25 @@ void WriteAll(const QString& path, QByteArrayView content)
 bool IsPlainName(const QString& name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains(QChar::Null);
+}
+
+qsizetype NativeSize(QStringView name)
+{
+    qsizetype size = 0;
+    for (qsizetype at = 0, units = 0; at < name.size(); at += units)
+        size += CharacterSize(name, at, units);
+    return size;
+}
+
+QString CutToNativeSize(QStringView name, qsizetype size)
+{
+    qsizetype at = 0;
+    for (qsizetype units = 0; at < name.size(); at += units) {
+        size -= CharacterSize(name, at, units);
+        if (size < 0)
+            break;
+    }
+    return name.first(at).toString();
 }
 
 } // namespace Platform::FileSystem

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -29,5 +30,12 @@ void WriteAll(const QString& path, QByteArrayView content);
 
 /// Whether the name, put behind a folder's path, names an entry of that folder and nothing else.
 bool IsPlainName(const QString& name);
+
+/// The longest name of a folder entry, in bytes of its native form.
+inline constexpr qsizetype MAX_NAME_SIZE = 255;
+/// How many bytes the name takes in its native form.
+qsizetype NativeSize(QStringView name);
+/// The longest beginning of the name whose native form takes at most `size` bytes. No character is split.
+QString CutToNativeSize(QStringView name, qsizetype size);
 
 } // namespace Platform::FileSystem

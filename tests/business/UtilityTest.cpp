@@ -67,6 +67,20 @@ TEST_F(UtilityTest, FreeNameSkipsFilesAndFolders)
     EXPECT_THROW(FreeName(""), std::invalid_argument);
 }
 
+TEST_F(UtilityTest, FreeNameStaysShortEnoughForTheFolder)
+{
+    const QString smile = "😀";
+    for (const QString& taken : {QString(255, 'n'), "a" + smile.repeated(63) + "b"})
+        WriteFile(mDir + taken, "");
+
+    // The part before the number gives way, and never by half a character.
+    EXPECT_EQ(FreeName(QString(255, 'n')), std::pair(QString(252, 'n') + "(1)", 2));
+    EXPECT_EQ(FreeName("a" + smile.repeated(63) + "b"), std::pair("a" + smile.repeated(62) + "(1)", 2));
+    EXPECT_EQ(FreeName(QString(250, 'n') + ".txt", 10), std::pair(QString(247, 'n') + "(10).txt", 11));
+    EXPECT_EQ(FreeName(QString(247, 'n') + ".txt", 10), std::pair(QString(247, 'n') + "(10).txt", 11));
+    EXPECT_THROW(FreeName(QString(256, 'n')), Platform::FileError);
+}
+
 TEST_F(UtilityTest, ExistenceIsOfDirectChildrenOfTheRightKind)
 {
     WriteFile(mDir + "sub/file", "");

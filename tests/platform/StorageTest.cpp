@@ -43,6 +43,26 @@ TEST_F(StorageTest, OnlyRegularFilesOpenAndNoLinkIsWrittenThrough)
     EXPECT_EQ(FileSystem::ReadAll(PathOf("link")), "keep");
 }
 
+TEST_F(StorageTest, NamesAreMeasuredAndCutInTheBytesOfTheirNativeForm)
+{
+    const QString names[] = {"plain", "é云😀", QString(QChar(0xD83D)) + "a" + QChar(0xDE00), QString(QChar(0xDE00))};
+    for (const QString& name : names) {
+        const QByteArray native = QFile::encodeName(name);
+        EXPECT_EQ(FileSystem::NativeSize(name), native.size()) << native.toHex().toStdString();
+        for (qsizetype size = 0; size <= native.size(); ++size) {
+            const QString cut = FileSystem::CutToNativeSize(name, size);
+            ASSERT_TRUE(name.startsWith(cut));
+            EXPECT_TRUE(native.startsWith(QFile::encodeName(cut))) << size;
+            EXPECT_LE(QFile::encodeName(cut).size(), size);
+            // Every longer cut that splits no pair of surrogates is too long.
+            for (qsizetype length = cut.size() + 1; length <= name.size(); ++length) {
+                if (length == name.size() || !name[length - 1].isHighSurrogate() || !name[length].isLowSurrogate())
+                    EXPECT_GT(QFile::encodeName(name.first(length)).size(), size) << size << " " << length;
+            }
+        }
+    }
+}
+
 TEST_F(StorageTest, DatabaseRunsUnawaitedWorkInOrderAndRollsBackAFailure)
 {
     const QString path = PathOf("test.db");
