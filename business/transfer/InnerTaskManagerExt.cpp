@@ -12,7 +12,6 @@
 #include "platform/Messenger.h"
 
 #include <QScopedValueRollback>
-#include <QSet>
 
 #include <utility>
 
@@ -196,14 +195,10 @@ void InnerTaskManagerExt::DeleteDownloadCacheFiles(const TaskCmds& cmds, EFileTr
         return;
 
     // Few files are kept open, so the cache paths of ten thousand deleted tasks are made on the worker.
-    QSet<QString> keptOpen;
-    for (const QString& path : Common::Utility::KeptDownloadFileRandomAccessStreamPaths()) {
-        if (const QString suffix = AppConfig::DownloadCacheFileSurfix(); path.endsWith(suffix))
-            keptOpen.insert(path.chopped(suffix.size()));
-    }
+    const CachePathFinder keptOpen(Common::Utility::KeptDownloadFileRandomAccessStreamPaths());
     for (const QString& localPath : localPaths) {
-        if (keptOpen.contains(localPath))
-            Common::Utility::DropDownloadFileRandomAccessStream(CachePathOf(localPath));
+        if (const std::optional<QString> cachePath = keptOpen.Find(localPath))
+            Common::Utility::DropDownloadFileRandomAccessStream(*cachePath);
     }
     Spawn(mCacheFileWorker.Run([localPaths] {
         QStringList paths;

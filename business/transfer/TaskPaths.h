@@ -1,9 +1,11 @@
 #pragma once
 // The parts of a task's local and cloud paths.
 
-#include "business/config/AppConfig.h"
-
+#include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace BusinessLogic::FileTransfer {
 
@@ -18,10 +20,24 @@ inline QString FolderOf(const QString& path)
     return path.left(path.lastIndexOf('/') + 1);
 }
 
-/// Where a download's bytes are until it is complete.
-inline QString CachePathOf(const QString& localPath)
+/// Where a download's bytes are until it is complete: beside the file, under its name and the suffix. A name that
+/// leaves no room for the suffix is shortened and made unique again by a digest of the whole name, so that the same
+/// file always finds its bytes again. A name too long for the folder even without the suffix is left too long.
+QString CachePathOf(const QString& localPath);
+
+/// Tells which of many local paths have their cache paths among a few, mostly without making them.
+class CachePathFinder
 {
-    return localPath + AppConfig::DownloadCacheFileSurfix();
-}
+public:
+    explicit CachePathFinder(const QStringList& cachePaths);
+
+    /// The local path's cache path, if it is one of them.
+    std::optional<QString> Find(const QString& localPath) const;
+
+private:
+    QSet<QString> mCachePaths;
+    /// What comes before the suffix, in those that end in it.
+    QSet<QString> mPlainLocalPaths;
+};
 
 } // namespace BusinessLogic::FileTransfer

@@ -1,5 +1,6 @@
 // The whole engine against the local service: adding, restarting, signing out, and who owns a temporary file.
 
+#include "business/Utility.h"
 #include "business/account/AccountMessages.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
@@ -32,14 +33,13 @@ protected:
         return items;
     }
 
-    /// Adds the download and pauses it with the first part of its bytes in the temporary file.
+    /// Adds the download and pauses it with the first part of its bytes in a temporary file of its own.
     Task DownloadPart(const DownloadFileItem& item)
     {
+        const qsizetype partsBefore = TemporaryFilesOfSize(PART_SIZE);
         mService.Script(RequestKind::Download, Fault::Stall{PART_SIZE});
         const Task task = AddDownload(item);
-        WaitUntil([&] {
-            return mService.StalledCount() > 0 && QFileInfo(TemporaryPathOf(task->LocalPath())).size() == PART_SIZE;
-        });
+        WaitUntil([&] { return mService.StalledCount() > 0 && TemporaryFilesOfSize(PART_SIZE) == partsBefore + 1; });
         Transfer().PauseTasks(DOWNLOADS, {task->Id()});
         EXPECT_EQ(NextEnd().code, 1000001);
         WaitUntil([this] { return mService.StalledCount() == 0; });
@@ -57,6 +57,12 @@ protected:
     }
 
     QStringList DownloadFolder() const { return QDir(PathOf("downloads")).entryList(QDir::Files, QDir::Name); }
+    qsizetype TemporaryFilesOfSize(qint64 size) const
+    {
+        const QFileInfoList files =
+            QDir(PathOf("downloads")).entryInfoList({"*.kelpanuveapp.downloading"}, QDir::Files);
+        return std::ranges::count(files, size, &QFileInfo::size);
+    }
     std::string LastRange() const { return mService.Requests(RequestKind::Download).back().Header("range"); }
 
     const QByteArray mFirst = RandomBytes(300'000, 1);
@@ -131,24 +137,30 @@ TEST_F(FileTransferTest, ADownloadResumesFromTheCheckpointOfAKilledProcess)
 {
     constexpr qint64 MIB = 1 << 20;
     const QByteArray content = RandomBytes(48 * MIB);
-    const DownloadFileItem item = PutCloudFile("/big", content);
-    mService.Script(RequestKind::Download, Fault::Stall{40 * MIB});
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(TRANSFER_CHILD, {QString::fromStdString(mService.DeploymentPath()), mAccount.Vtrax, UserDirName(),
-                                 item.ServerPath, item.LocalPath, QString::number(item.FileSize), item.FileMd5});
-    // No write pass is that long, and the next one starts only when the checkpoint has been stored.
-    WaitUntil([&] { return QFileInfo(TemporaryPathOf(item.LocalPath)).size() == 40 * MIB; });
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished());
-    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
+    // The second name leaves no room for the suffix of the temporary file.
+    QStringList downloaded;
+    for (const QString& name : {QString("big"), QString("云").repeated(85)}) {
+        SCOPED_TRACE(name.toStdString());
+        const DownloadFileItem item = PutCloudFile('/' + name, content);
+        mService.ClearReceived();
+        mService.Script(RequestKind::Download, Fault::Stall{40 * MIB});
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(TRANSFER_CHILD, {QString::fromStdString(mService.DeploymentPath()), mAccount.Vtrax, UserDirName(),
+                                     item.ServerPath, item.LocalPath, QString::number(item.FileSize), item.FileMd5});
+        // No write pass is that long, and the next one starts only when the checkpoint has been stored.
+        WaitUntil([&] { return TemporaryFilesOfSize(40 * MIB) == 1; });
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished());
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
 
-    Restart();
-    EXPECT_EQ(NextEnd().code, 0);
-    EXPECT_TRUE(ReadFile(item.LocalPath) == content);
-    EXPECT_THAT(DownloadFolder(), ElementsAre("big"));
-    EXPECT_EQ(mService.Count(RequestKind::Download), 2);
-    EXPECT_THAT(LastRange(), testing::MatchesRegex("bytes=[0-9]{7,8}-"));
+        Restart();
+        EXPECT_EQ(NextEnd().code, 0);
+        EXPECT_TRUE(ReadFile(item.LocalPath) == content);
+        EXPECT_THAT(DownloadFolder(), testing::ElementsAreArray(downloaded << name));
+        EXPECT_EQ(mService.Count(RequestKind::Download), 2);
+        EXPECT_THAT(LastRange(), testing::MatchesRegex("bytes=[0-9]{7,8}-"));
+    }
 }
 
 TEST_F(FileTransferTest, ADownloadAskedForWhileTheStoredTasksLoadResumesItsOldTask)
@@ -250,6 +262,32 @@ TEST_F(FileTransferTest, DownloadsOfOneNameEachFinishWithTheirOwnBytes)
     EXPECT_THAT(DownloadFolder(), ElementsAre("x", "x(1)"));
     EXPECT_EQ(ReadFile(PathOf("downloads/x")), mFirst);
     EXPECT_EQ(ReadFile(PathOf("downloads/x(1)")), mSecond);
+}
+
+TEST_F(FileTransferTest, LongNamesThatBeginAlikeEachHaveATemporaryFileOfTheirOwn)
+{
+    // 241 bytes each, of which the first 234 are the same: too long for the suffix of the temporary file.
+    const QString begin = QString("云").repeated(78);
+    const Task first = DownloadPart(PutCloudFile('/' + begin + "1111111", mFirst));
+    const Task second = DownloadPart(PutCloudFile('/' + begin + "2222222", mSecond));
+    const Task third = DownloadPart(PutCloudFile('/' + begin + "3333333", RandomBytes(300'000, 3)));
+    // A paused download keeps its file open for its next run, and loses it with the task.
+    ASSERT_EQ(Common::Utility::KeptDownloadFileRandomAccessStreamPaths().size(), 3);
+    Transfer().DeleteIncompleteTasks(DOWNLOADS, {third->Id()});
+    WaitUntilIdle();
+    EXPECT_EQ(Common::Utility::KeptDownloadFileRandomAccessStreamPaths().size(), 2);
+    EXPECT_EQ(TemporaryFilesOfSize(PART_SIZE), 2);
+    Restart();
+    WaitUntilIdle();
+
+    for (const Task& task : {first, second}) {
+        EXPECT_EQ(RunAgain(DOWNLOADS, task->Id()), 0);
+        EXPECT_EQ(LastRange(), "bytes=100000-");
+    }
+    WaitUntilIdle();
+    EXPECT_THAT(DownloadFolder(), ElementsAre(begin + "1111111", begin + "2222222"));
+    EXPECT_EQ(ReadFile(first->LocalPath()), mFirst);
+    EXPECT_EQ(ReadFile(second->LocalPath()), mSecond);
 }
 
 TEST_F(FileTransferTest, DeletingATaskThatNeverRanSparesTheTemporaryFileOfItsNamesake)

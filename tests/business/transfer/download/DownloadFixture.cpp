@@ -106,6 +106,16 @@ void DownloadFixture::RefuseDefaultLink()
     mService.Script(Kind::Download, Fault::StorageError(500, 31021));
 }
 
+QString DownloadFixture::CachePath() const
+{
+    const QString plain = mCmd->LocalPath() + CACHE_SUFFIX;
+    const QFileInfo info(plain);
+    if (info.fileName().toUtf8().size() <= 255)
+        return plain;
+    const QStringList found = info.dir().entryList({QString("*") + CACHE_SUFFIX}, QDir::Files | QDir::Hidden);
+    return found.size() == 1 ? info.dir().filePath(found[0]) : QString();
+}
+
 QStringList DownloadFixture::FolderEntries() const
 {
     return QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

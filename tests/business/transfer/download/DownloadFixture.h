@@ -59,7 +59,9 @@ protected:
     void RefuseDefaultLink();
 
     QString Folder() const { return PathOf("downloads"); }
-    QString CachePath() const { return mCmd->LocalPath() + CACHE_SUFFIX; }
+    /// The task's name and the suffix where that fits the folder, else the one file of the folder that ends in the
+    /// suffix, if there is one.
+    QString CachePath() const;
     QStringList FolderEntries() const;
     /// Whether the task's local path holds the content, and no temporary file is left.
     testing::AssertionResult IsInPlace() const;

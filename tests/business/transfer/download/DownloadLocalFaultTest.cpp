@@ -100,9 +100,56 @@ TEST_F(DownloadLocalFaultTest, RefusesNamesThatAreNoFileNames)
     }
 }
 
+TEST_F(DownloadLocalFaultTest, NamesThatFitTheFolderAreKeptHoweverLittleRoomTheyLeave)
+{
+    const QString chinese = "云";
+    const QString smile = "😀";
+    QList<QString> names = {QString(230, 'a'), chinese.repeated(80), chinese.repeated(84) + "ab",
+                            QString(251, 'b') + ".bin"};
+    // Characters of two UTF-16 units and four bytes, so that some of these are cut in the middle of one.
+    for (const qsizetype before : {0, 1, 2, 3})
+        names.append(QString(before, 'c') + smile.repeated(63) + QString(3 - before, 'd'));
+
+    for (const QString& name : std::as_const(names)) {
+        const qsizetype size = name.toUtf8().size();
+        SCOPED_TRACE(testing::Message() << size << " bytes: " << name.toStdString());
+        NewTask(256 * KIB, name);
+        PauseAt(100'000);
+        const QStringList paused = FolderEntries();
+        ASSERT_EQ(paused.size(), 1);
+        const QString& temporary = paused[0];
+        if (size + qsizetype(sizeof(CACHE_SUFFIX) - 1) <= 255)
+            EXPECT_EQ(temporary, name + CACHE_SUFFIX);
+        EXPECT_TRUE(temporary.endsWith(CACHE_SUFFIX));
+        EXPECT_TRUE(temporary.startsWith(name.first(40)));
+        EXPECT_LE(temporary.toUtf8().size(), 255);
+        EXPECT_FALSE(temporary.contains(QChar::ReplacementCharacter));
+
+        EXPECT_EQ(Run(), 0);
+        EXPECT_THAT(FolderEntries(), ElementsAre(name));
+        EXPECT_EQ(ReadFile(mCmd->LocalPath()), mContent);
+        EXPECT_THAT(Ranges(), ElementsAre(From(100'000)));
+    }
+}
+
+TEST_F(DownloadLocalFaultTest, AFreeNameBesideALongNameIsCutBeforeItsNumber)
+{
+    const QString chinese = "云";
+    const QString name = chinese.repeated(83) + "x.bin";
+    NewTask(256 * KIB, name);
+    WriteFile(Folder() + '/' + name, "before");
+
+    EXPECT_EQ(Run(), 0);
+    const QString freeName = chinese.repeated(82) + "(1).bin";
+    EXPECT_EQ(mCmd->LocalPath(), Folder() + '/' + freeName);
+    EXPECT_THAT(FolderEntries(), UnorderedElementsAre(name, freeName));
+    EXPECT_EQ(ReadFile(Folder() + '/' + freeName), mContent);
+    EXPECT_EQ(ReadFile(Folder() + '/' + name), "before");
+}
+
 TEST_F(DownloadLocalFaultTest, SaysWhenThePathCannotBeUsed)
 {
-    NewTask(KIB, QString(240, 'n'));
+    NewTask(KIB, QString(256, 'n'));
     EXPECT_EQ(Run(), 1000027);
     EXPECT_THAT(FolderEntries(), IsEmpty());
 
