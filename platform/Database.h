@@ -5,7 +5,9 @@
 #include "platform/WorkerPool.h"
 
 #include <QCoro/QCoroTask>
+#include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace Platform {
@@ -15,11 +17,16 @@ namespace Platform {
 class Database
 {
 public:
-    /// Opens the file in place of any earlier one, creating it when it is missing.
-    QCoro::Task<void> Open(const QString& path)
+    /// Creates what the file's schema lacks.
+    using Prepare = std::function<void(SqlConnection&)>;
+
+    /// Opens the file in place of any earlier one, creating it when it is missing, and prepares it. A file that SQLite
+    /// finds damaged is never deleted: it is renamed in its folder, with its journal, to a name that says so and when,
+    /// and a new one takes its place. Yields that name then, and nothing for a sound file.
+    QCoro::Task<std::optional<QString>> Open(QString path, Prepare prepare)
     {
         mWasOpened = true;
-        return mWorker.Run([this, path] { mConnection.emplace(path); });
+        return mWorker.Run([this, path, prepare] { return Connect(path, prepare); });
     }
 
     bool WasOpened() const { return mWasOpened; }
@@ -36,6 +43,9 @@ public:
     }
 
 private:
+    std::optional<QString> Connect(const QString& path, const Prepare& prepare);
+    void ConnectAndPrepare(const QString& path, const Prepare& prepare);
+
     bool mWasOpened = false;
     std::optional<SqlConnection> mConnection;
     WorkerPool mWorker{1};

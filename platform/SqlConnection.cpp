@@ -36,6 +36,8 @@ SqlConnection::SqlConnection(const QString& path)
     mHandle.reset(handle);
     Check(result);
     Check(sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS));
+    // Before the journal mode, whose change would write to a damaged file.
+    CheckIntegrity();
     Execute("PRAGMA journal_mode=WAL");
     // With WAL this survives any crash of the program, and a power cut only takes back the latest commits.
     Execute("PRAGMA synchronous=NORMAL");
@@ -116,10 +118,27 @@ void SqlConnection::Bind(sqlite3_stmt* statement, int index, const SqlValue& val
     }
 }
 
-void SqlConnection::Check(int result) const
+void SqlConnection::CheckIntegrity()
+{
+    QStringList faults;
+    Query("PRAGMA quick_check", {}, [&](SqlRow row) { faults.append(row.Text(0)); });
+    if (faults != QStringList{"ok"})
+        Fail(SQLITE_CORRUPT, "The database is damaged: " + faults.join('\n').toStdString());
+}
+
+void SqlConnection::Check(int result)
 {
     if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw DatabaseError(sqlite3_errmsg(mHandle.get()));
+        Fail(result & 0xff, sqlite3_errmsg(mHandle.get()));
+}
+
+void SqlConnection::Fail(int code, const std::string& message)
+{
+    const DatabaseError failure(message, code);
+    // Closing would checkpoint the journal into a damaged file, which is to be kept as it was found.
+    if (failure.IsDamage())
+        sqlite3_db_config(mHandle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    throw failure;
 }
 
 } // namespace Platform

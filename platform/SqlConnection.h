@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <variant>
 
 namespace Platform {
@@ -18,7 +19,18 @@ namespace Platform {
 class DatabaseError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    /// The code is SQLite's primary result code.
+    explicit DatabaseError(const std::string& message, int code = SQLITE_ERROR)
+        : std::runtime_error(message), mCode(code)
+    {}
+
+    int Code() const { return mCode; }
+    /// Whether SQLite found that the file is not a database, or a damaged one. A busy or locked file, a full disk or
+    /// denied access is no damage.
+    bool IsDamage() const { return mCode == SQLITE_NOTADB || mCode == SQLITE_CORRUPT; }
+
+private:
+    int mCode;
 };
 
 /// A statement's parameter. A null QString is stored as NULL, like std::monostate.
@@ -49,6 +61,7 @@ struct SqlColumn
 class SqlConnection
 {
 public:
+    /// Reads the whole file first, so that damage anywhere in it shows here rather than at some later statement.
     explicit SqlConnection(const QString& path);
 
     /// Runs one statement and returns the number of rows that it changed.
@@ -65,7 +78,9 @@ public:
 private:
     sqlite3_stmt* Prepare(const QString& sql);
     void Bind(sqlite3_stmt* statement, int index, const SqlValue& value);
-    void Check(int result) const;
+    void CheckIntegrity();
+    void Check(int result);
+    [[noreturn]] void Fail(int code, const std::string& message);
 
     CHandle<sqlite3, sqlite3_close> mHandle;
     std::map<QString, CHandle<sqlite3_stmt, sqlite3_finalize>> mStatements;

@@ -15,6 +15,15 @@ struct ApplicationPreLoginMessage
 struct ApplicationPreLogoutMessage
 {};
 
+enum class EUserDatabase { PERSONAL_SETTINGS, TRANSFER_TASKS };
+
+/// At the start of the session one of the user's databases was found damaged. It has been set aside, and what it held
+/// starts anew in a new one: the settings at their defaults, or no transfer tasks. The files on the disk are untouched.
+struct UserDatabaseStartedAnewMessage
+{
+    EUserDatabase Database{};
+};
+
 struct QueryUserSpaceMessage
 {
     qint64 TotalSize = 0;

@@ -128,25 +128,40 @@ QCoro::Task<void> AppLogicCenter::Login()
     co_await StartStep(WhenErased());
     // A run of the last user's may have handed in its file after the sign-out.
     Common::Utility::DropAllDownloadFileRandomAccessStreams();
-    co_await StartStep(mPersonalSetting->SetUserDirName(mUserDirName));
-    co_await StartStep(mFileTransfer->SetUserDirName(mUserDirName));
+    const bool settingsStartedAnew = co_await StartStep(mPersonalSetting->SetUserDirName(mUserDirName));
+    const bool tasksStartedAnew = co_await StartStep(mFileTransfer->SetUserDirName(mUserDirName));
     Publish(ApplicationPreLoginMessage{});
     co_await StartStep(mFileTransfer->WhenLoaded());
     mReady.Succeed();
+
+    if (settingsStartedAnew)
+        Publish(UserDatabaseStartedAnewMessage{EUserDatabase::PERSONAL_SETTINGS});
+    if (tasksStartedAnew)
+        Publish(UserDatabaseStartedAnewMessage{EUserDatabase::TRANSFER_TASKS});
 }
 
-QCoro::Task<void> AppLogicCenter::StartStep(QCoro::Task<void> step)
+template <typename Result>
+QCoro::Task<Result> AppLogicCenter::StartStep(QCoro::Task<Result> step)
 {
     const int session = mSession;
+    const auto checkSession = [&] {
+        if (session != mSession)
+            throw OperationCancelled();
+    };
     try {
-        co_await WhileAlive(this, std::move(step));
+        if constexpr (std::is_void_v<Result>) {
+            co_await WhileAlive(this, std::move(step));
+            checkSession();
+        } else {
+            Result result = co_await WhileAlive(this, std::move(step));
+            checkSession();
+            co_return result;
+        }
     } catch (const std::exception&) {
         if (session == mSession && mReady.IsPending())
             mReady.Fail(std::current_exception());
         throw;
     }
-    if (session != mSession)
-        throw OperationCancelled();
 }
 
 void AppLogicCenter::Logout()

@@ -51,7 +51,8 @@ private:
     void ResetInternalState();
     /// Awaits one step of starting the session. Fails with OperationCancelled when a sign-out has come meanwhile, and
     /// tells those waiting in WhenReady of any other failure.
-    QCoro::Task<void> StartStep(QCoro::Task<void> step);
+    template <typename Result>
+    QCoro::Task<Result> StartStep(QCoro::Task<Result> step);
     void AbandonSession();
     QCoro::Task<void> EraseUserData();
 

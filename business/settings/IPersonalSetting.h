@@ -13,8 +13,9 @@ class IPersonalSetting
 public:
     virtual ~IPersonalSetting() = default;
 
-    /// Opens the database in that folder of the private storage.
-    virtual QCoro::Task<void> SetUserDirName(QString userDirName) = 0;
+    /// Opens the database in that folder of the private storage. Yields true when it was damaged: it has then been set
+    /// aside, and every setting is back to its default in a new one.
+    virtual QCoro::Task<bool> SetUserDirName(QString userDirName) = 0;
     /// std::out_of_range for a setting that has neither a value nor a default.
     virtual QCoro::Task<QString> GetString(QString section, QString key) = 0;
     virtual QCoro::Task<void> SetString(QString section, QString key, QString value) = 0;

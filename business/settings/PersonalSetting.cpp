@@ -2,6 +2,8 @@
 
 #include "business/VersionTable.h"
 #include "business/settings/SettingIndice.h"
+#include "common/log/Logger.h"
+#include "platform/Format.h"
 #include "platform/PrivateStorage.h"
 
 #include <map>
@@ -14,6 +16,7 @@ using Platform::SqlConnection;
 
 namespace {
 
+constexpr const char* TAG = "PersonalSetting";
 constexpr const char* DATABASE_FILE_V0 = "PersonalSettingV1.db";
 constexpr const char* TABLE_NAME = "personal_setting";
 constexpr int TABLE_VERSION = 1;
@@ -51,15 +54,15 @@ void CreateTables(SqlConnection& connection)
 
 } // namespace
 
-QCoro::Task<void> PersonalSetting::SetUserDirName(QString userDirName)
+QCoro::Task<bool> PersonalSetting::SetUserDirName(QString userDirName)
 {
     if (userDirName.isEmpty())
         throw std::invalid_argument("The user's folder name is empty.");
-    // Both are queued before the first wait, so that no other call comes between them.
-    auto opened = mAsyncConnection.Open(Platform::PrivateStorage::PathOf(userDirName + '/' + DATABASE_FILE_V0));
-    auto created = mAsyncConnection.Run(&CreateTables);
-    co_await opened;
-    co_await created;
+    const std::optional<QString> damagedName = co_await mAsyncConnection.Open(
+        Platform::PrivateStorage::PathOf(userDirName + '/' + DATABASE_FILE_V0), &CreateTables);
+    if (damagedName)
+        CommonLib::Logger::E(TAG, Platform::Format("SetUserDirName damaged database set aside as {0}", *damagedName));
+    co_return damagedName.has_value();
 }
 
 QCoro::Task<QString> PersonalSetting::GetString(QString section, QString key)

@@ -9,7 +9,7 @@ namespace BusinessLogic {
 class PersonalSetting final : public IPersonalSetting
 {
 public:
-    QCoro::Task<void> SetUserDirName(QString userDirName) override;
+    QCoro::Task<bool> SetUserDirName(QString userDirName) override;
     QCoro::Task<QString> GetString(QString section, QString key) override;
     QCoro::Task<void> SetString(QString section, QString key, QString value) override;
     QCoro::Task<void> Clear() override;

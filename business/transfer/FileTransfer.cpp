@@ -126,7 +126,7 @@ FileTransfer::FileTransfer()
 
 FileTransfer::~FileTransfer() = default;
 
-QCoro::Task<void> FileTransfer::SetUserDirName(QString userDirName)
+QCoro::Task<bool> FileTransfer::SetUserDirName(QString userDirName)
 {
     // What waits to be written belongs to the database that is open now.
     for (const bool isDownload : {DOWNLOADS, UPLOADS})

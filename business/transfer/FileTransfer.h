@@ -22,7 +22,7 @@ public:
     FileTransfer();
     ~FileTransfer() override;
 
-    QCoro::Task<void> SetUserDirName(QString userDirName) override;
+    QCoro::Task<bool> SetUserDirName(QString userDirName) override;
     QCoro::Task<void> WhenLoaded() override { return mLoaded.Wait(); }
     void Download(QList<DownloadFileItem> items) override;
     void Upload(QStringList localFiles, QString serverPapaPath) override;

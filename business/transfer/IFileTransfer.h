@@ -18,8 +18,8 @@ class IFileTransfer
 public:
     virtual ~IFileTransfer() = default;
 
-    /// Opens the user's task database.
-    virtual QCoro::Task<void> SetUserDirName(QString userDirName) = 0;
+    /// Opens the user's task database. Yields true when it was damaged and the tasks start anew.
+    virtual QCoro::Task<bool> SetUserDirName(QString userDirName) = 0;
     /// Ends when the stored tasks, whose loading ApplicationPreLoginMessage starts, are back in the queues. Fails with
     /// OperationCancelled after a sign-out.
     virtual QCoro::Task<void> WhenLoaded() = 0;

@@ -25,6 +25,9 @@ protected:
                        statements);
     }
 
+    /// SetUserDirName, for Spawn.
+    QCoro::Task<void> SwitchTo(QString user) { co_await mSettings.SetUserDirName(user); }
+
     QString Prompt() { return Await(mSettings.GetString("RecycleSeciton", "ShowPrompt")); }
     QCoro::Task<void> SetPrompt(const QString& value)
     {
@@ -75,12 +78,12 @@ TEST_F(PersonalSettingTest, RefusesWhatItCannotAnswer)
 
 TEST_F(PersonalSettingTest, CallsThatNobodyAwaitsHitTheDatabaseOfTheirMoment)
 {
-    Platform::Spawn(mSettings.SetUserDirName("bob"));
+    Platform::Spawn(SwitchTo("bob"));
     Platform::Spawn(SetPrompt("bob's"));
-    Platform::Spawn(mSettings.SetUserDirName("ann"));
+    Platform::Spawn(SwitchTo("ann"));
     Platform::Spawn(SetPrompt("ann's"));
     Platform::Spawn(mSettings.Clear());
-    Platform::Spawn(mSettings.SetUserDirName("bob"));
+    Platform::Spawn(SwitchTo("bob"));
     EXPECT_EQ(Prompt(), "bob's");
 
     Await(mSettings.SetUserDirName("ann"));

@@ -2,17 +2,59 @@
 #include "platform/FileSystem.h"
 #include "platform/PrivateStorage.h"
 #include "tests/support/PlatformFixture.h"
+#include "tests/support/ScopedTimeZone.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace Platform;
 using namespace Testing;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
 using testing::Property;
 using testing::Throws;
 
 namespace {
 
-using StorageTest = PlatformFixture;
+class StorageTest : public PlatformFixture
+{
+protected:
+    static void PrepareTable(SqlConnection& sql)
+    {
+        sql.InTransaction([&] { sql.EnsureTable("t", {{"n", "integer primary key"}, {"s", "text"}}); });
+    }
+
+    /// A sound database of a few pages whose last page lost its end, which SQLite first notices when it reads that
+    /// page.
+    QByteArray CutMidPage() const
+    {
+        const QString path = PathOf("sound.db");
+        RunTool("sqlite3 " + path, "PRAGMA journal_mode=WAL; CREATE TABLE t (n integer primary key, s text);"
+                                   "WITH RECURSIVE i(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM i WHERE n < 300)"
+                                   " INSERT INTO t SELECT n, printf('row %d of the table', n) FROM i;");
+        QByteArray bytes = ReadFile(path);
+        EXPECT_EQ(bytes.size() % 4096, 0);
+        bytes.chop(1000);
+        return bytes;
+    }
+
+    /// A file cut as above, and a journal that holds a later table of it.
+    std::pair<QByteArray, QByteArray> CutMidPageWithJournal() const
+    {
+        const QString path = PathOf("journalled.db");
+        SqlConnection writer(path);
+        writer.Execute("PRAGMA wal_autocheckpoint=0");
+        writer.Execute("CREATE TABLE t (n integer primary key, s text)");
+        for (qint64 n = 1; n <= 300; ++n)
+            writer.Execute("INSERT INTO t VALUES (?, 'row of the table')", {n});
+        writer.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        writer.Execute("CREATE TABLE later (x)");
+        writer.Execute("INSERT INTO later VALUES ('later row')");
+        QByteArray bytes = ReadFile(path);
+        bytes.chop(1000);
+        return {bytes, ReadFile(path + "-wal")};
+    }
+};
 
 TEST_F(StorageTest, PrivateStorageIsClosedToOthers)
 {
@@ -71,9 +113,8 @@ TEST_F(StorageTest, DatabaseRunsUnawaitedWorkInOrderAndRollsBackAFailure)
 
     Database database;
     EXPECT_THROW(Await(database.Run([](SqlConnection&) {})), InvalidOperation);
-    Spawn(database.Open(path));
-    Spawn(
-        database.Run([](SqlConnection& sql) { sql.EnsureTable("t", {{"n", "integer primary key"}, {"s", "text"}}); }));
+    auto opened = database.Open(
+        path, [](SqlConnection& sql) { sql.EnsureTable("t", {{"n", "integer primary key"}, {"s", "text"}}); });
     Spawn(database.Run([&](SqlConnection& sql) { insert(sql, 1); }));
     const auto insertTwoAndOne = [&](SqlConnection& sql) {
         sql.InTransaction([&] {
@@ -82,8 +123,62 @@ TEST_F(StorageTest, DatabaseRunsUnawaitedWorkInOrderAndRollsBackAFailure)
         });
     };
     EXPECT_THROW(Await(database.Run(insertTwoAndOne)), DatabaseError);
+    EXPECT_EQ(Await(std::move(opened)), std::nullopt);
 
     EXPECT_EQ(RunTool("sqlite3 " + path, "SELECT * FROM t; PRAGMA journal_mode;"), "1|';--\nwal\n");
+}
+
+TEST_F(StorageTest, DatabaseSetsADamagedFileAsideWithItsJournalAndStartsAnew)
+{
+    const ScopedTimeZone zone(CENTRAL_EUROPEAN_TIME);
+    mClock.SetNow(Clock::WallTime(1'798'605'720s)); // 2026-12-30 05:42:00 there
+    const QString path = PathOf("user.db");
+    const auto journalled = CutMidPageWithJournal();
+    const struct
+    {
+        const char* damage;
+        QByteArray bytes;
+        QByteArray journal;
+        const char* damagedName;
+    } cases[] = {
+        {"random bytes", RandomBytes(20'000, 7), {}, "user.db.damaged-20261230-054200"},
+        {"cut mid-page", CutMidPage(), {}, "user.db.damaged-20261230-054200-2"},
+        {"cut mid-page with its journal", journalled.first, journalled.second, "user.db.damaged-20261230-054200-3"},
+    };
+
+    for (const auto& [damage, bytes, journal, damagedName] : cases) {
+        SCOPED_TRACE(damage);
+        WriteFile(path, bytes);
+        if (!journal.isEmpty())
+            WriteFile(path + "-wal", journal);
+
+        Database database;
+        EXPECT_EQ(Await(database.Open(path, PrepareTable)), PathOf(damagedName));
+        Await(database.Run([](SqlConnection& sql) { sql.Execute("INSERT INTO t VALUES (1, 'new')"); }));
+
+        EXPECT_TRUE(ReadFile(PathOf(damagedName)) == bytes);
+        if (!journal.isEmpty())
+            EXPECT_TRUE(ReadFile(PathOf(damagedName) + "-wal") == journal);
+        EXPECT_EQ(RunTool("sqlite3 " + path, "SELECT name FROM sqlite_master; SELECT * FROM t;"), "t\n1|new\n");
+    }
+}
+
+TEST_F(StorageTest, DatabaseLeavesABusyFileInPlace)
+{
+    const QString path = PathOf("user.db");
+    RunTool("sqlite3 " + path, "PRAGMA journal_mode=WAL; CREATE TABLE t (n integer primary key, s text);"
+                               "INSERT INTO t VALUES (1, 'kept');");
+    SqlConnection holder(path);
+    holder.Execute("BEGIN EXCLUSIVE");
+
+    Database database;
+    EXPECT_THAT([&] { Await(database.Open(path, PrepareTable)); },
+                Throws<DatabaseError>(Property(&DatabaseError::Code, SQLITE_BUSY)));
+    holder.Execute("ROLLBACK");
+
+    EXPECT_THAT(QDir(PathOf("")).entryList({"user.db*"}, QDir::Files),
+                ElementsAre("user.db", "user.db-shm", "user.db-wal"));
+    EXPECT_EQ(RunTool("sqlite3 " + path, "SELECT * FROM t;"), "1|kept\n");
 }
 
 } // namespace

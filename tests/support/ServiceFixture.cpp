@@ -76,7 +76,7 @@ void ServiceFixture::SignOut()
     Await(Hub().WhenErased());
 }
 
-void ServiceFixture::Restart()
+void ServiceFixture::Restart(const std::function<void()>& whileStopped)
 {
     const auto connectivity = ServiceLocator::Get<IConnectivity>();
     ServiceLocator::Reset();
@@ -84,6 +84,8 @@ void ServiceFixture::Restart()
         mClock.DropSchedule();
         return SpawnedOperationCount() == 0;
     });
+    if (whileStopped)
+        whileStopped();
 
     ServiceLocator::Register<IConnectivity>(connectivity);
     RegisterServices();

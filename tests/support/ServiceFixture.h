@@ -29,8 +29,9 @@ protected:
     QCoro::Task<void> StartSession();
     /// Signs out as the side bar does, and waits until the user's databases are empty.
     void SignOut();
-    /// Ends the services as the end of the process would, registers new ones, and restores the last sign-in.
-    void Restart();
+    /// Ends the services as the end of the process would, registers new ones, and restores the last sign-in. What is
+    /// given runs in between, while no service holds a file.
+    void Restart(const std::function<void()>& whileStopped = {});
 
     /// Lets 10 s pass on the clock, in which a request that waits to retry would make both its remaining attempts:
     /// after each pause it waits until that attempt has ended, which `isOver` tells, or is pausing again.

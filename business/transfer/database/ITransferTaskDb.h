@@ -16,8 +16,9 @@ class ITransferTaskDb
 public:
     virtual ~ITransferTaskDb() = default;
 
-    /// Opens the database in the user's folder, and creates what its schema lacks.
-    virtual QCoro::Task<void> SetUserDirName(QString userDirName) = 0;
+    /// Opens the database in the user's folder, and creates what its schema lacks. Yields true when the file was
+    /// damaged: it has then been set aside, and the tasks start anew in a new one.
+    virtual QCoro::Task<bool> SetUserDirName(QString userDirName) = 0;
 
     /// Reserves an id with a placeholder row, which no query returns.
     virtual QCoro::Task<qint64> NewTaskId() = 0;

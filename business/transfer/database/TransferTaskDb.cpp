@@ -105,16 +105,17 @@ QCoro::Task<std::optional<Row>> LoadState(Database& database, qint64 id)
 
 } // namespace
 
-QCoro::Task<void> TransferTaskDb::SetUserDirName(QString userDirName)
+QCoro::Task<bool> TransferTaskDb::SetUserDirName(QString userDirName)
 {
     if (userDirName.isEmpty())
         throw std::invalid_argument("");
 
-    // Both are issued before either is awaited, so that no other statement meets the file without its tables.
-    auto opened = mAsyncConnection.Open(PrivateStorage::PathOf(userDirName + '/' + DATABASE_FILE_V0));
-    auto schemaEnsured = RunInTransaction(mAsyncConnection, &EnsureSchema);
-    co_await opened;
-    co_await schemaEnsured;
+    const std::optional<QString> damagedName = co_await mAsyncConnection.Open(
+        PrivateStorage::PathOf(userDirName + '/' + DATABASE_FILE_V0),
+        [](SqlConnection& connection) { connection.InTransaction([&] { EnsureSchema(connection); }); });
+    if (damagedName)
+        Logger::E(TAG, Format("SetUserDirName damaged database set aside as {0}", *damagedName));
+    co_return damagedName.has_value();
 }
 
 QCoro::Task<qint64> TransferTaskDb::NewTaskId()

@@ -9,7 +9,7 @@ namespace BusinessLogic::FileTransfer {
 class TransferTaskDb final : public ITransferTaskDb
 {
 public:
-    QCoro::Task<void> SetUserDirName(QString userDirName) override;
+    QCoro::Task<bool> SetUserDirName(QString userDirName) override;
     QCoro::Task<qint64> NewTaskId() override;
     QCoro::Task<QList<TransferTask>> GetIncompleteTransTasks(TransTaskTypeDbConstant type) override;
     QCoro::Task<QList<TransferTask>> GetCompleteTransTasks(TransTaskTypeDbConstant type, int startIndex,

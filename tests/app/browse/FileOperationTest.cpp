@@ -348,6 +348,24 @@ TEST_F(FileOperationTest, TheUserIsToldWhenTheDatabasesCannotBeOpened)
     EXPECT_EQ(downloads.size() + uploads.size(), 0);
 }
 
+TEST_F(FileOperationTest, DownloadsRunWhenTheDatabasesWereDamaged)
+{
+    Put({"/a/down.txt"});
+    Authenticate();
+    for (const char* file : {"TransferTaskDbV1.db", "PersonalSettingV1.db"})
+        WriteFile(Platform::PrivateStorage::PathOf(UserDirName() + '/' + file), RandomBytes(20'000, 3));
+    Await(StartSession());
+    Open("/a");
+
+    Select({"/a/down.txt"});
+    mPicker->folder = DownloadFolder();
+    mToolBar->DownloadCommand->Execute();
+    EXPECT_THAT(Acknowledge(), HasSubstr("Where should downloads go?"));
+    EXPECT_THAT(Acknowledge(), HasSubstr("Keep KelpaNuve open"));
+    WaitForTransfers(1);
+    EXPECT_EQ(ReadFile(DownloadFolder() + "/down.txt"), "content");
+}
+
 TEST_F(FileOperationTest, ThePageMayDieWhileDialogsAndRequestsAreAwaited)
 {
     Put({"/a/1", "/a/2"});

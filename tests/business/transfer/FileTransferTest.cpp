@@ -4,6 +4,7 @@
 #include "business/account/AccountMessages.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/PrivateStorage.h"
 #include "tests/support/TransferFixture.h"
 
 #include <QDir>
@@ -339,6 +340,65 @@ TEST_F(FileTransferTest, ATaskThatInheritsANameIsNotHitByTheCleanUpOfItsPredeces
     EXPECT_EQ(RunAgain(DOWNLOADS, younger->Id()), 0);
     EXPECT_THAT(DownloadFolder(), ElementsAre("x"));
     EXPECT_EQ(ReadFile(PathOf("downloads/x")), mSecond);
+}
+
+struct Damage
+{
+    const char* name;
+    const char* file;
+    /// Else random bytes.
+    bool cutMidPage;
+    AppLogicCenter::EUserDatabase database;
+};
+
+class DamagedDatabaseTest : public FileTransferTest, public testing::WithParamInterface<Damage>
+{};
+
+INSTANTIATE_TEST_SUITE_P(, DamagedDatabaseTest,
+                         testing::Values(Damage{"TasksOfRandomBytes", "TransferTaskDbV1.db", false,
+                                                AppLogicCenter::EUserDatabase::TRANSFER_TASKS},
+                                         Damage{"TasksCutMidPage", "TransferTaskDbV1.db", true,
+                                                AppLogicCenter::EUserDatabase::TRANSFER_TASKS},
+                                         Damage{"SettingsOfRandomBytes", "PersonalSettingV1.db", false,
+                                                AppLogicCenter::EUserDatabase::PERSONAL_SETTINGS}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(DamagedDatabaseTest, IsSetAsideAtTheStartAndDownloadsRunInANewOne)
+{
+    const Damage& damage = GetParam();
+    const bool tasksDamaged = damage.database == AppLogicCenter::EUserDatabase::TRANSFER_TASKS;
+    const MessageLog<AppLogicCenter::UserDatabaseStartedAnewMessage> startedAnew;
+    SetNetworkUsable(false);
+    Transfer().Download(ManyItems(100));
+    Await(Hub().PersonalSetting().SetString("RecycleSeciton", "ShowPrompt", "0"));
+    WaitUntil([] { return SpawnedOperationCount() == 0; });
+    WaitForDatabase();
+
+    const QString path = PrivateStorage::PathOf(UserDirName() + '/' + damage.file);
+    QByteArray damaged;
+    Restart([&] {
+        ASSERT_FALSE(QFileInfo::exists(path + "-wal"));
+        damaged = damage.cutMidPage ? ReadFile(path).chopped(1000) : RandomBytes(20'000, 5);
+        WriteFile(path, damaged);
+    });
+
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(mClock.Now().time_since_epoch());
+    const QString when = RunTool(Format("date -d @{0} +%Y%m%d-%H%M%S", now.count())).trimmed();
+    EXPECT_TRUE(ReadFile(path + ".damaged-" + when) == damaged);
+    ASSERT_EQ(startedAnew.size(), 1);
+    EXPECT_EQ(startedAnew.at(0).Database, damage.database);
+    const TaskCount tasks = Transfer().GetTaskCount(DOWNLOADS);
+    EXPECT_EQ(tasks.waittingCount + tasks.runningCount, tasksDamaged ? 0 : 100);
+    EXPECT_EQ(Await(Hub().PersonalSetting().GetString("RecycleSeciton", "ShowPrompt")), tasksDamaged ? "0" : "1");
+
+    Transfer().DeleteAllIncompleteTask(DOWNLOADS);
+    SetNetworkUsable(true);
+    const Task task = AddDownload(PutCloudFile("/after", mFirst));
+    WaitUntilIdle();
+    EXPECT_EQ(mEnds.back().task, task);
+    EXPECT_EQ(mEnds.back().code, 0);
+    EXPECT_TRUE(ReadFile(task->LocalPath()) == mFirst);
+    EXPECT_EQ(startedAnew.size(), 1);
 }
 
 } // namespace
