@@ -1,8 +1,10 @@
 #include "app/App.h"
 
 #include "app/BugReport.h"
+#include "app/ContentDlg/MessageDialog.h"
 #include "app/LaunchMessage.h"
 #include "app/LaunchParam.h"
+#include "app/LocalizedStrings.h"
 #include "app/PageType.h"
 #include "app/StatisticLog.h"
 #include "app/UserSession.h"
@@ -22,6 +24,7 @@
 #include "platform/window/RootFrame.h"
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -40,6 +43,18 @@ namespace {
 
 constexpr char TAG[] = "App";
 constexpr std::chrono::seconds RELOGIN_PAUSE(60);
+
+struct StartedAnewNotice
+{
+    const char* titleKey;
+    const char* textKey;
+};
+
+const std::map<EUserDatabase, StartedAnewNotice> STARTED_ANEW_NOTICES{
+    {EUserDatabase::PERSONAL_SETTINGS, {"MESSAGE_TITLE_SETTINGS_STARTED_ANEW", "MESSAGE_TIP_SETTINGS_STARTED_ANEW"}},
+    {EUserDatabase::TRANSFER_TASKS,
+     {"MESSAGE_TITLE_TRANSFER_LIST_STARTED_ANEW", "MESSAGE_TIP_TRANSFER_LIST_STARTED_ANEW"}},
+};
 
 void RegisterServices()
 {
@@ -155,6 +170,7 @@ void App::SubscribeMessages()
 {
     Subscribe<LoginEndMessage>(this, OnLoginEndCallback);
     Subscribe<ApplicationNetworkRequestErrorMessage>(this, &App::OnApplicationNetworkRequestErrorMessage);
+    Subscribe<UserDatabaseStartedAnewMessage>(this, &App::OnUserDatabaseStartedAnewMessage);
     Subscribe<ApplicationPreLogoutMessage>(this, UserSession::OnPreLogout);
     Subscribe<LogoutEndMessage>(this, UserSession::OnLogoutEnd);
     Subscribe<FileTransferTaskCmdEndMessage>(this, OnFileTransferTaskCmdEndForStatistic);
@@ -175,6 +191,15 @@ QCoro::Task<void> App::OnApplicationNetworkRequestErrorMessage(ApplicationNetwor
         Logger::E(TAG, failure);
         mNextReLoginTime = earlier;
     }
+}
+
+QCoro::Task<void> App::OnUserDatabaseStartedAnewMessage(UserDatabaseStartedAnewMessage message)
+{
+    using LocalizedStrings::GetString;
+
+    const StartedAnewNotice& notice = STARTED_ANEW_NOTICES.at(message.Database);
+    MessageDialog dialog(GetString(notice.titleKey), GetString(notice.textKey));
+    co_await dialog.ShowAsync(this);
 }
 
 } // namespace KelpaNuve

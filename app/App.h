@@ -1,6 +1,7 @@
 #pragma once
 
 #include "business/ApplicationNetworkRequestErrorMessage.h"
+#include "business/account/AccountMessages.h"
 #include "platform/Clock.h"
 
 #include <QCoro/QCoroTask>
@@ -10,7 +11,8 @@
 namespace KelpaNuve {
 
 /// Wires the services together, chooses the first page, and keeps the reactions that belong to no page: what follows a
-/// sign-in and a sign-out, signing in again when the service refuses the session, and launch arguments. It runs without
+/// sign-in and a sign-out, signing in again when the service refuses the session, telling the user of a database that
+/// had to start anew, and launch arguments. It runs without
 /// a window, on the registered RootFrame.
 class App : public QObject
 {
@@ -28,6 +30,8 @@ private:
 
     QCoro::Task<void>
     OnApplicationNetworkRequestErrorMessage(BusinessLogic::ApplicationNetworkRequestErrorMessage message);
+    QCoro::Task<void>
+    OnUserDatabaseStartedAnewMessage(BusinessLogic::AppLogicCenter::UserDatabaseStartedAnewMessage message);
 
     bool mInit = false;
     /// Of the latest launch that came while there was no page to follow it.

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/ContentDlg/MessageDialog.h"
 #include "app/LaunchMessage.h"
 #include "app/StatisticLog.h"
 #include "app/viewmodels/MainPageMessages.h"
@@ -240,6 +241,27 @@ TEST_F(Shell, CountsAreSavedForTheUserAndUploadedAtASignOut)
     StatisticLog::AddLogoutUserItem();
     WaitUntilIdle();
     EXPECT_THAT(mService.StatisticsLines(), Contains("op=click_refresh_file_list@#count=2"));
+}
+
+TEST_F(Shell, EachDatabaseThatStartedAnewIsToldOfOnce)
+{
+    Authenticate();
+    for (const char* file : {"TransferTaskDbV1.db", "PersonalSettingV1.db"})
+        WriteFile(UserFolder() + '/' + file, RandomBytes(20'000, 3));
+    StartApp();
+
+    std::vector<std::string> told;
+    for (int dialog = 0; dialog < 2; ++dialog) {
+        auto& message = WaitForDialog<MessageDialog>();
+        told.push_back((message.Title() + ": " + message.Message()).toStdString());
+        message.Confirm();
+    }
+    WaitUntilIdle();
+    EXPECT_EQ(CurrentDialog(), nullptr);
+    EXPECT_THAT(told, ElementsAre(HasSubstr("Your settings were started anew: "),
+                                  HasSubstr("Your transfer list was started anew: ")));
+    EXPECT_THAT(told, testing::Each(HasSubstr("Your files on the disk are untouched")));
+    EXPECT_TRUE(Hub().IsReady());
 }
 
 TEST_F(Shell, APageThatCannotBeLoadedIsRecordedAndFatal)

@@ -155,6 +155,8 @@
 <message id="MESSAGE_TIP_FORBID_DOT_FILENAME"><translation>A name can’t be made of dots only.</translation></message>
 <message id="MESSAGE_TIP_KEEP_APP_FOREGROUND"><translation>Transfers run only while KelpaNuve is open. If you close it, they continue the next time you start it.</translation></message>
 <message id="MESSAGE_TIP_LOCAL_FILE_NOT_EXIST"><translation>It may have been moved, renamed or deleted on this computer.</translation></message>
+<message id="MESSAGE_TIP_SETTINGS_STARTED_ANEW"><translation>KelpaNuve found your settings on this computer damaged and started them anew with the defaults, so it will ask again where downloads go. Your files on the disk are untouched. The damaged settings are kept in KelpaNuve’s data folder.</translation></message>
+<message id="MESSAGE_TIP_TRANSFER_LIST_STARTED_ANEW"><translation>KelpaNuve found the list of your transfers on this computer damaged and started a new, empty one. Your files on the disk are untouched; start again any transfer that was unfinished. The damaged list is kept in KelpaNuve’s data folder.</translation></message>
 <message id="MESSAGE_TIP_TRANSFER_UNAVAILABLE"><translation>KelpaNuve couldn’t open its data folder on this computer. Check that the disk has free space and can be written to, then start KelpaNuve again.</translation></message>
 <message id="MESSAGE_TIP_UPLOAD_EXCEED_LIMIT"><translation>The upload list holds up to {0} unfinished files. Choose fewer files, or wait for some to finish.</translation></message>
 <message id="MESSAGE_TITLE_ADD_UPLOAD_FAIL"><translation>Can’t add these uploads</translation></message>
@@ -171,7 +173,9 @@
 <message id="MESSAGE_TITLE_KEEP_APP_FOREGROUND"><translation>Keep KelpaNuve open</translation></message>
 <message id="MESSAGE_TITLE_LOCAL_FILE_NOT_EXIST"><translation>File not found</translation></message>
 <message id="MESSAGE_TITLE_OP_FILE_COUNT_EXCEED_LIMIT"><translation>Too many items selected</translation></message>
+<message id="MESSAGE_TITLE_SETTINGS_STARTED_ANEW"><translation>Your settings were started anew</translation></message>
 <message id="MESSAGE_TITLE_SET_DEFAULT_DOWNLOAD_PATH"><translation>Where should downloads go?</translation></message>
+<message id="MESSAGE_TITLE_TRANSFER_LIST_STARTED_ANEW"><translation>Your transfer list was started anew</translation></message>
 <message id="MESSAGE_TITLE_TRANSFER_UNAVAILABLE"><translation>Can’t start the transfer</translation></message>
 
 <!-- Toasts -->

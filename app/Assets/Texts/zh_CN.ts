@@ -155,6 +155,8 @@
 <message id="MESSAGE_TIP_FORBID_DOT_FILENAME"><translation>名称不能只包含“.”。</translation></message>
 <message id="MESSAGE_TIP_KEEP_APP_FOREGROUND"><translation>传输仅在 KelpaNuve 运行时进行。关闭后，传输将在下次启动时继续。</translation></message>
 <message id="MESSAGE_TIP_LOCAL_FILE_NOT_EXIST"><translation>该文件可能已在本机上被移动、重命名或删除。</translation></message>
+<message id="MESSAGE_TIP_SETTINGS_STARTED_ANEW"><translation>KelpaNuve 发现本机上的设置已损坏，已重新建立并恢复为默认设置，因此会再次询问下载文件的保存位置。磁盘上的文件不受影响。损坏的设置保留在 KelpaNuve 的数据文件夹中。</translation></message>
+<message id="MESSAGE_TIP_TRANSFER_LIST_STARTED_ANEW"><translation>KelpaNuve 发现本机上的传输列表已损坏，已新建一个空的列表。磁盘上的文件不受影响；未完成的传输请重新开始。损坏的列表保留在 KelpaNuve 的数据文件夹中。</translation></message>
 <message id="MESSAGE_TIP_TRANSFER_UNAVAILABLE"><translation>KelpaNuve 无法打开本机上的数据文件夹。请确认磁盘有可用空间且可以写入，然后重新启动 KelpaNuve。</translation></message>
 <message id="MESSAGE_TIP_UPLOAD_EXCEED_LIMIT"><translation>上传列表最多容纳 {0} 个未完成的文件。请少选一些文件，或等待部分文件上传完成。</translation></message>
 <message id="MESSAGE_TITLE_ADD_UPLOAD_FAIL"><translation>无法添加上传任务</translation></message>
@@ -171,7 +173,9 @@
 <message id="MESSAGE_TITLE_KEEP_APP_FOREGROUND"><translation>请保持 KelpaNuve 运行</translation></message>
 <message id="MESSAGE_TITLE_LOCAL_FILE_NOT_EXIST"><translation>找不到文件</translation></message>
 <message id="MESSAGE_TITLE_OP_FILE_COUNT_EXCEED_LIMIT"><translation>所选项目过多</translation></message>
+<message id="MESSAGE_TITLE_SETTINGS_STARTED_ANEW"><translation>设置已重新建立</translation></message>
 <message id="MESSAGE_TITLE_SET_DEFAULT_DOWNLOAD_PATH"><translation>设置下载文件夹</translation></message>
+<message id="MESSAGE_TITLE_TRANSFER_LIST_STARTED_ANEW"><translation>传输列表已重新建立</translation></message>
 <message id="MESSAGE_TITLE_TRANSFER_UNAVAILABLE"><translation>无法开始传输</translation></message>
 
 <!-- Toasts -->
