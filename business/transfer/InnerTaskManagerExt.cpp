@@ -12,6 +12,7 @@
 #include "platform/Messenger.h"
 
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <utility>
 
@@ -194,11 +195,13 @@ void InnerTaskManagerExt::DeleteDownloadCacheFiles(const TaskCmds& cmds, EFileTr
     if (localPaths.isEmpty())
         return;
 
-    // Few files are kept open, so the cache paths of ten thousand deleted tasks are made on the worker.
-    const CachePathFinder keptOpen(Common::Utility::KeptDownloadFileRandomAccessStreamPaths());
-    for (const QString& localPath : localPaths) {
-        if (const std::optional<QString> cachePath = keptOpen.Find(localPath))
-            Common::Utility::DropDownloadFileRandomAccessStream(*cachePath);
+    // Files are kept open only for downloads that have run. Without them, no cache path is made on this thread.
+    if (const QStringList kept = Common::Utility::KeptDownloadFileRandomAccessStreamPaths(); !kept.isEmpty()) {
+        const QSet<QString> keptOpen(kept.begin(), kept.end());
+        for (const QString& localPath : localPaths) {
+            if (const QString cachePath = CachePathOf(localPath); keptOpen.contains(cachePath))
+                Common::Utility::DropDownloadFileRandomAccessStream(cachePath);
+        }
     }
     Spawn(mCacheFileWorker.Run([localPaths] {
         QStringList paths;

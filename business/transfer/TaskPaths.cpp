@@ -47,27 +47,4 @@ QString CachePathOf(const QString& localPath)
     return localPath.chopped(name.size()) + kept + '~' + digest + Suffix();
 }
 
-CachePathFinder::CachePathFinder(const QStringList& cachePaths)
-{
-    for (const QString& cachePath : cachePaths) {
-        mCachePaths.insert(cachePath);
-        if (cachePath.endsWith(Suffix()))
-            mPlainLocalPaths.insert(cachePath.chopped(Suffix().size()));
-    }
-}
-
-std::optional<QString> CachePathFinder::Find(const QString& localPath) const
-{
-    if (mCachePaths.isEmpty())
-        return std::nullopt;
-    if (HasRoomForSuffix(NameViewOf(localPath))) {
-        if (mPlainLocalPaths.contains(localPath))
-            return localPath + Suffix();
-        return std::nullopt;
-    }
-    if (QString cachePath = CachePathOf(localPath); mCachePaths.contains(cachePath))
-        return cachePath;
-    return std::nullopt;
-}
-
 } // namespace BusinessLogic::FileTransfer

@@ -1,11 +1,7 @@
 #pragma once
 // The parts of a task's local and cloud paths.
 
-#include <QSet>
 #include <QString>
-#include <QStringList>
-
-#include <optional>
 
 namespace BusinessLogic::FileTransfer {
 
@@ -24,20 +20,5 @@ inline QString FolderOf(const QString& path)
 /// leaves no room for the suffix is shortened and made unique again by a digest of the whole name, so that the same
 /// file always finds its bytes again. A name too long for the folder even without the suffix is left too long.
 QString CachePathOf(const QString& localPath);
-
-/// Tells which of many local paths have their cache paths among a few, mostly without making them.
-class CachePathFinder
-{
-public:
-    explicit CachePathFinder(const QStringList& cachePaths);
-
-    /// The local path's cache path, if it is one of them.
-    std::optional<QString> Find(const QString& localPath) const;
-
-private:
-    QSet<QString> mCachePaths;
-    /// What comes before the suffix, in those that end in it.
-    QSet<QString> mPlainLocalPaths;
-};
 
 } // namespace BusinessLogic::FileTransfer
