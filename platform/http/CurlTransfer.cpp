@@ -237,7 +237,8 @@ size_t CurlTransfer::OnBodyWanted(char* buffer, size_t capacity)
     if (mAborted)
         return CURL_READFUNC_ABORT;
     // libcurl stops sending a refused body by itself, but not on a connection that the server has said it will close:
-    // there it asks on, and a paused sending would keep it from ever ending the exchange.
+    // there it asks on, and a paused sending would keep it from ever ending the exchange. libcurl 7.88 takes this early
+    // end of the body quietly; the tests of refusals tell whether another version does.
     if (BodyRefused())
         return 0;
     if (mOutgoing.empty() && mUnsentSize > 0) {
