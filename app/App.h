@@ -12,8 +12,7 @@ namespace KelpaNuve {
 
 /// Wires the services together, chooses the first page, and keeps the reactions that belong to no page: what follows a
 /// sign-in and a sign-out, signing in again when the service refuses the session, telling the user of a database that
-/// had to start anew, and launch arguments. It runs without
-/// a window, on the registered RootFrame.
+/// had to start anew, and launch arguments. It runs without a window, on the registered RootFrame.
 class App : public QObject
 {
 public:

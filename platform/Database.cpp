@@ -8,7 +8,8 @@
 namespace Platform {
 namespace {
 
-// The journal goes first: SQLite must never pair it with the new file.
+// The journal goes first: SQLite must never pair it with the new file. A rollback journal is never left to move: the
+// first read of the damaged file has already played it back or removed it.
 constexpr const char* COMPANIONS[] = {"-wal", "-shm", ""};
 
 bool IsTaken(const QString& path)
@@ -42,11 +43,10 @@ QString SetAside(const QString& path)
 
 } // namespace
 
-std::optional<QString> Database::Connect(const QString& path, const Prepare& prepare)
+std::optional<QString> Database::Connect(const QString& path, const EnsureSchema& ensureSchema)
 {
-    mConnection.reset();
     try {
-        ConnectAndPrepare(path, prepare);
+        ConnectAndEnsureSchema(path, ensureSchema);
         return std::nullopt;
     } catch (const DatabaseError& failure) {
         if (!failure.IsDamage())
@@ -54,14 +54,14 @@ std::optional<QString> Database::Connect(const QString& path, const Prepare& pre
     }
     mConnection.reset();
     QString damagedName = SetAside(path);
-    ConnectAndPrepare(path, prepare);
+    ConnectAndEnsureSchema(path, ensureSchema);
     return damagedName;
 }
 
-void Database::ConnectAndPrepare(const QString& path, const Prepare& prepare)
+void Database::ConnectAndEnsureSchema(const QString& path, const EnsureSchema& ensureSchema)
 {
     mConnection.emplace(path);
-    prepare(*mConnection);
+    ensureSchema(*mConnection);
 }
 
 } // namespace Platform

@@ -18,15 +18,15 @@ class Database
 {
 public:
     /// Creates what the file's schema lacks.
-    using Prepare = std::function<void(SqlConnection&)>;
+    using EnsureSchema = std::function<void(SqlConnection&)>;
 
-    /// Opens the file in place of any earlier one, creating it when it is missing, and prepares it. A file that SQLite
-    /// finds damaged is never deleted: it is renamed in its folder, with its journal, to a name that says so and when,
-    /// and a new one takes its place. Yields that name then, and nothing for a sound file.
-    QCoro::Task<std::optional<QString>> Open(QString path, Prepare prepare)
+    /// Opens the file in place of any earlier one, creating it when it is missing, and ensures its schema. A file that
+    /// SQLite finds damaged is never deleted: it is renamed in its folder, with its journal, to a name that says so and
+    /// when, and a new one takes its place. Yields that name then, and nothing for a sound file.
+    QCoro::Task<std::optional<QString>> Open(QString path, EnsureSchema ensureSchema)
     {
         mWasOpened = true;
-        return mWorker.Run([this, path, prepare] { return Connect(path, prepare); });
+        return mWorker.Run([this, path, ensureSchema] { return Connect(path, ensureSchema); });
     }
 
     bool WasOpened() const { return mWasOpened; }
@@ -43,8 +43,8 @@ public:
     }
 
 private:
-    std::optional<QString> Connect(const QString& path, const Prepare& prepare);
-    void ConnectAndPrepare(const QString& path, const Prepare& prepare);
+    std::optional<QString> Connect(const QString& path, const EnsureSchema& ensureSchema);
+    void ConnectAndEnsureSchema(const QString& path, const EnsureSchema& ensureSchema);
 
     bool mWasOpened = false;
     std::optional<SqlConnection> mConnection;
