@@ -2,6 +2,7 @@
 
 #include "business/NuveErrorCodeConstant.h"
 #include "business/config/AppConfig.h"
+#include "business/transfer/ErrorBody.h"
 #include "business/transfer/download/DownloadLogTag.h"
 #include "common/log/Logger.h"
 #include "platform/Clock.h"
@@ -20,7 +21,6 @@ using namespace Platform;
 using enum EFileDownloadErrorLevel;
 
 constexpr qsizetype CHUNK_SIZE = 16384;
-constexpr qsizetype MAX_ERROR_BODY_SIZE = 64 * 1024;
 constexpr std::chrono::milliseconds THROTTLE_PAUSE(500);
 
 } // namespace
@@ -85,7 +85,7 @@ QCoro::Task<RequestResult> DownloadDataChannel::Exchange()
     mCheckTimeoutTimer.MarkAlive();
 
     if (!IsContentStatus(response.status))
-        co_return ParseErrorStatus(response.status, co_await ReadErrorBody());
+        co_return ParseErrorStatus(response.status, co_await ReadErrorBody(mHttpWebRequest, DATA_CHANNEL_TAG));
     const BodyPromise promise = CheckContentReply(response, mRangeLeft, mTotalSize);
     if (promise.refusal)
         co_return *promise.refusal;
@@ -123,22 +123,6 @@ QCoro::Task<QByteArray> DownloadDataChannel::ReadChunk()
 
     mCheckTimeoutTimer.MarkAlive();
     co_return co_await mHttpWebRequest->Read(throttled ? 1 : CHUNK_SIZE);
-}
-
-QCoro::Task<QByteArray> DownloadDataChannel::ReadErrorBody()
-{
-    QByteArray body;
-    try {
-        while (body.size() < MAX_ERROR_BODY_SIZE) {
-            const QByteArray bytes = co_await mHttpWebRequest->Read(CHUNK_SIZE);
-            if (bytes.isEmpty())
-                break;
-            body += bytes;
-        }
-    } catch (const NetworkError& failure) {
-        Logger::E(DATA_CHANNEL_TAG, failure);
-    }
-    co_return body;
 }
 
 } // namespace BusinessLogic::FileTransfer::TaskProcessor::Download

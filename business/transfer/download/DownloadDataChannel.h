@@ -45,7 +45,6 @@ private:
     QCoro::Task<RequestResult> Exchange();
     QCoro::Task<RequestResult> ReadContent(BodyPromise promise);
     QCoro::Task<QByteArray> ReadChunk();
-    QCoro::Task<QByteArray> ReadErrorBody();
 
     Platform::HttpRequest mRequest;
     qint64 mRangeLeft = -1;

@@ -3,6 +3,7 @@
 #include "business/NuveErrorCodeConstant.h"
 #include "business/Utility.h"
 #include "business/config/AppConfig.h"
+#include "business/transfer/ErrorBody.h"
 #include "common/log/Logger.h"
 #include "platform/Async.h"
 #include "platform/Clock.h"
@@ -23,8 +24,6 @@ using namespace Platform;
 
 constexpr char TAG[] = "UploadDataChannel";
 constexpr char DISPOSITION[] = R"(form-data;name="file"; filename="file")";
-/// Far more than the few words of JSON that a refusal holds.
-constexpr qsizetype MAX_REFUSAL_SIZE = 64 * 1024;
 
 UploadErrorResult Failure(int errorCode)
 {
@@ -142,25 +141,7 @@ QCoro::Task<UploadErrorResult> UploadDataChannel::ReadAnswer()
     const HttpResponse response = co_await mHttpWebRequest->Response();
     if (response.status >= 200 && response.status < 300)
         co_return Common::Utility::JsonParse<UploadErrorResult>(co_await mHttpWebRequest->ReadAll());
-    co_return ParseErrorStatus(response.status, co_await ReadRefusal());
-}
-
-// A server that closes at once while the block is still coming breaks the connection, which may be the only end of its
-// answer. What arrived says why, unless it was cut short, and then it does not parse.
-QCoro::Task<QByteArray> UploadDataChannel::ReadRefusal()
-{
-    QByteArray body;
-    try {
-        while (body.size() <= MAX_REFUSAL_SIZE) {
-            const QByteArray bytes = co_await mHttpWebRequest->Read(MAX_REFUSAL_SIZE);
-            if (bytes.isEmpty())
-                break;
-            body += bytes;
-        }
-    } catch (const NetworkError& failure) {
-        Logger::E(TAG, failure);
-    }
-    co_return body;
+    co_return ParseErrorStatus(response.status, co_await ReadErrorBody(mHttpWebRequest, TAG));
 }
 
 // Nothing has been written for too long, but on a slow link what was written earlier may still be leaving.

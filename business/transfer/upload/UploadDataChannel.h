@@ -43,8 +43,6 @@ private:
     /// Writes and pauses, and yields whether the server still takes the body.
     QCoro::Task<bool> StreamWriteAsyncNotCancel(QByteArray bytes);
     QCoro::Task<UploadErrorResult> ReadAnswer();
-    /// The body of an error status as far as it arrived.
-    QCoro::Task<QByteArray> ReadRefusal();
     void OnCheckRequestTimeoutTimerCallback();
 
     IUploadDataCache& mUploadDataCache;
